@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brambleton and runs every test: once in the normal build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Tests run on Qt's offscreen platform: no display needed.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a short while (FUZZ_SECONDS,
+# 15 unless told). Tests run on Qt's offscreen platform: no display needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,3 +12,5 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+echo "=== fuzz targets"
+scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
