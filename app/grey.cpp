@@ -17,6 +17,7 @@ Grey::Grey(QWidget* parent) : QWidget(parent), curtain_(new QWidget(this)) {
     setDisplayScale(1);
     useShownStyle();
     installAccessibility();
+    installOneClickButtons();
     setObjectName(QStringLiteral("Grey"));
     setWindowTitle(QStringLiteral("Brambleton"));
     setBackground(this, colours::kGrey);

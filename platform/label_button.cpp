@@ -1,5 +1,6 @@
 #include "label_button.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -101,6 +102,11 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT clicked(index_);
 }
 
+void LabelButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    pressed_ = false;
+}
+
 void LabelButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -168,6 +174,27 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+namespace {
+
+class OneClickButtons final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonDblClick && qobject_cast<QAbstractButton*>(watched);
+    }
+};
+
+}  // namespace
+
+void installOneClickButtons() {
+    static OneClickButtons* const filter = [] {
+        auto* f = new OneClickButtons(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
+}
 
 void installAccessibility() {
     static const bool installed = [] {

@@ -6,6 +6,10 @@
 // An inactive label is drawn greyed and never fires; the pointer passes through it to the screen beneath,
 // so hovering it counts as hovering the screen's background (and so never lights it).
 //
+// A double-click is one click: the second press of a pair is ignored, so a child who double-clicks
+// "Next Question >>" moves on one question, and one who double-clicks a menu entry does not also press the
+// button that the new screen shows under the pointer.
+//
 // By keyboard an active label takes the focus (Tab); Enter or Space presses it. While it has the focus it
 // is drawn lit, with a ring inside its border. For screen readers it is a button named by its caption,
 // whose press action presses it (installAccessibility() makes that so).
@@ -50,6 +54,7 @@ class LabelButton : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -69,5 +74,11 @@ class LabelButton : public QWidget {
 // after the application object is made.
 inline constexpr char kAccessibleButton[] = "accessibleButton";
 void installAccessibility();
+
+// Makes a double-click one click on every button, option button and tick box of the program, as it is on
+// label-buttons: the second press of a pair, wherever it lands (a new screen may have come up under the
+// pointer), presses nothing. Boxes keep theirs, to select a word. Called once, after the application
+// object is made.
+void installOneClickButtons();
 
 }  // namespace bt
