@@ -38,7 +38,8 @@ struct BoardCaption {
     bool serif = false;  // Times New Roman, otherwise Tahoma bold
     double points = 12;
     int red = 255, green = 255, blue = 0;
-    int align = 0;  // Qt::Alignment flags
+    int align = 0;             // Qt::Alignment flags
+    bool instruction = false;  // says what the pupil is to do: read aloud when the board opens
     bool operator==(const BoardCaption&) const = default;
 };
 

@@ -38,11 +38,11 @@ QPoint pixelsOf(BoardPoint p) {
     return QPoint(shown(p.x), shown(p.y));
 }
 
-// What the board asks the pupil to do: its captions that are sentences, in the layout's order.
+// What the board asks the pupil to do: its instruction captions, in the layout's order.
 QStringList instructions(const BoardLayout& layout) {
     QStringList out;
     for (const BoardCaption& c : layout.captions)
-        if (c.text.endsWith(QLatin1Char('.'))) out << c.text;
+        if (c.instruction) out << c.text;
     return out;
 }
 
@@ -140,7 +140,7 @@ BoardScreen::BoardScreen(Context& context, ScreenName name, BoardLayout layout, 
         labels_.push_back(label);
         moveLabel(i);
     }
-    buttons_.push_back(addButton(QStringLiteral("Label3"), kExitIndex, QStringLiteral("Exit"), kExit));
+    buttons_.push_back(addExitButton(QStringLiteral("Label3"), kExitIndex, kExit));
     buttons_.push_back(
         addButton(QStringLiteral("Label3"), kStartAgainIndex, QStringLiteral("Start Again"), kStartAgain));
     buttons_.push_back(

@@ -237,6 +237,7 @@ BoardCaption captionOf(const QJsonValue& v, const QString& place) {
     c.green = colour[1];
     c.blue = colour[2];
     c.align = kAlignFlags[f.choice(QStringLiteral("align"), kAligns)] | kAlignTop;
+    if (f.has(QStringLiteral("instruction"))) c.instruction = f.flag(QStringLiteral("instruction"));
     f.done();
     return c;
 }
@@ -484,6 +485,7 @@ QByteArray writeTopic(const Topic& t) {
                                 {QStringLiteral("colour"), numbers({c.red, c.green, c.blue})},
                                 {QStringLiteral("align"), alignName(c.align)}};
             if (c.index >= 0) caption[QStringLiteral("index")] = c.index;
+            if (c.instruction) caption[QStringLiteral("instruction")] = true;
             captions << caption;
         }
         o[QStringLiteral("captions")] = captions;

@@ -72,9 +72,11 @@ TopicPage::TopicPage(Context& context, const Topic& topic, QWidget* parent)
     // Made in the order of their indices, so that Tab goes round them in that order.
     std::sort(buttons.begin(), buttons.end(),
               [](const Button& a, const Button& b) { return a.index < b.index; });
-    for (const Button& b : buttons)
-        connect(addButton(QStringLiteral("Label3"), b.index, b.caption, b.box), &LabelButton::clicked, this,
-                &TopicPage::Label3_Click);
+    for (const Button& b : buttons) {
+        LabelButton* button = addButton(QStringLiteral("Label3"), b.index, b.caption, b.box);
+        if (b.index == kExit) setExitButton(button);
+        connect(button, &LabelButton::clicked, this, &TopicPage::Label3_Click);
+    }
 }
 
 void TopicPage::load() {

@@ -128,6 +128,7 @@ intro0::intro0(Context& context, const TopicCatalogue& topics, QWidget* parent)
         LabelButton* label = addButton(QStringLiteral("Label2"), i, caption, e.box, e.points);
         if (i >= kFirstNavyEntry) label->setBackColour(colours::kNavy);
         label->setActive(e.active || topic);
+        if (i == kExitEntry) setExitButton(label);
         connect(label, &LabelButton::clicked, this, &intro0::Label2_Click);
     }
 

@@ -54,7 +54,7 @@ worksheets::worksheets(Context& context, QWidget* parent)
         if (on) check1_->setChecked(false);
     });
 
-    label2_[0] = addButton(QStringLiteral("Label2"), 0, QStringLiteral("Exit"), kExit);
+    label2_[0] = addExitButton(QStringLiteral("Label2"), 0, kExit);
     for (int i = 1; i <= kSlots; ++i) {
         label2_[i] = addButton(QStringLiteral("Label2"), i, QString(), slotBox(i), 12);
         label2_[i]->hide();

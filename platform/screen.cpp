@@ -32,6 +32,11 @@ LabelButton* Screen::addButton(const QString& name, int index, const QString& ca
     return button;
 }
 
+LabelButton* Screen::addExitButton(const QString& name, int index, const TwipsBox& box, double points) {
+    exit_ = addButton(name, index, QStringLiteral("Exit"), box, points);
+    return exit_;
+}
+
 void Screen::setHoverRules(bool lightOnHover, bool unlightOnBackground) {
     lightOnHover_ = lightOnHover;
     unlightOnBackground_ = unlightOnBackground;
@@ -92,11 +97,10 @@ void Screen::moveFocusToward(int key) {
 void Screen::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Escape) {
-        for (LabelButton* button : buttons_)
-            if (button->caption() == QLatin1String("Exit") && button->isVisible() && button->isActive()) {
-                button->press();
-                return;
-            }
+        if (exit_ && exit_->isVisible() && exit_->isActive()) {
+            exit_->press();
+            return;
+        }
     } else if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
         moveFocusToward(key);
         return;
@@ -184,6 +188,8 @@ void setupControl(QWidget* control, const QString& name, const TwipsBox& box, co
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, const TwipsBox& box,
                    const QFont& font, const QColor& colour, Qt::Alignment alignment) {
     auto* label = makeControl<QLabel>(parent, name, box, font, colour);
+    // A teacher's text is shown as typed: "<" and "&" are never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(alignment);
     label->setWordWrap(true);

@@ -33,13 +33,17 @@ class Screen : public QWidget {
     // Adds a label-button in bold Tahoma (15.75 pt unless given) that follows the screen's hover rules.
     LabelButton* addButton(const QString& name, int index, const QString& caption, const TwipsBox& box,
                            double points = 15.75);
+    // The same, captioned "Exit", and made the button that Escape presses.
+    LabelButton* addExitButton(const QString& name, int index, const TwipsBox& box, double points = 15.75);
+    // Makes one of the screen's buttons the one that Escape presses.
+    void setExitButton(LabelButton* button) { exit_ = button; }
     // The hover rules: a button lights while the pointer is over it; every button unlights when the pointer
     // moves over the screen's own background. Both are on unless a screen switches them off.
     void setHoverRules(bool lightOnHover, bool unlightOnBackground);
     void unlightButtons();
 
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Escape presses the screen's "Exit" button, where it has one that is shown and active. The arrow keys
+    // Escape presses the screen's exit button, where it has one that is shown and active. The arrow keys
     // move the focus to the nearest control in their direction (down a menu column, along a row of
     // buttons), where the focused control does not use them itself.
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +54,7 @@ class Screen : public QWidget {
     void moveFocusToward(int key);
 
     QList<LabelButton*> buttons_;
+    LabelButton* exit_ = nullptr;
     bool lightOnHover_ = true;
     bool unlightOnBackground_ = true;
 };
@@ -81,7 +86,8 @@ T* makeControl(QWidget* parent, const QString& name, const TwipsBox& box, const 
     return control;
 }
 
-// A caption label at a twips box, transparent, in the given font and colour; long texts wrap.
+// A caption label at a twips box, transparent, in the given font and colour; long texts wrap. The text
+// is plain: shown exactly as it stands.
 QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, const TwipsBox& box,
                    const QFont& font, const QColor& colour,
                    Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);

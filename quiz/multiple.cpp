@@ -45,6 +45,19 @@ constexpr int kExit = 2;
 constexpr int kPrint = 3;
 constexpr int kNoAnswer = 5;
 
+// An answer's option button: the whole row chooses it (a tap to the right of short words too), and its
+// text is shown as the teacher typed it, "&" included.
+class AnswerButton final : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+    void setAnswer(const QString& text) {
+        setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 const QColor kGreen(0, 255, 0);
 const QColor kLightBlue(128, 128, 255);
 const QString kTypekey = QStringLiteral("wav\\typekey.wav");
@@ -74,7 +87,7 @@ multiple::multiple(Context& context, QuizSession session, QString smallPicture, 
     group_ = new QButtonGroup(this);
     for (int i = 1; i <= kNoAnswer; ++i) {
         auto* option =
-            makeControl<QRadioButton>(this, QStringLiteral("Option1"), i <= 4 ? kOption1[i] : TwipsBox{},
+            makeControl<AnswerButton>(this, QStringLiteral("Option1"), i <= 4 ? kOption1[i] : TwipsBox{},
                                       screenFont(times, 20.25), colours::kYellow, i);
         option->setStyle(largeIndicatorStyle());
         group_->addButton(option, i);
@@ -94,6 +107,7 @@ multiple::multiple(Context& context, QuizSession session, QString smallPicture, 
         connect(label3_[i], &LabelButton::clicked, this, &multiple::Label3_Click);
     }
     label3_[kPrevious]->hide();
+    setExitButton(label3_[kExit]);
 }
 
 void multiple::load() {
@@ -126,10 +140,9 @@ void multiple::showquest() {
                                                  : QStringLiteral("Next Question >>"));
     label4_->setText(questionCaption(session_.questnum()));
     label2_->setText(session_.question().text);
-    for (int i = 1; i <= 4; ++i) option1_[i]->setText(session_.question().answers[i - 1]);
-    readAloud(context_, this,
-              {session_.question().text, option1_[1]->text(), option1_[2]->text(), option1_[3]->text(),
-               option1_[4]->text()});
+    const auto& answers = session_.question().answers;
+    for (int i = 1; i <= 4; ++i) static_cast<AnswerButton*>(option1_[i])->setAnswer(answers[i - 1]);
+    readAloud(context_, this, {session_.question().text, answers[0], answers[1], answers[2], answers[3]});
     // Takes the keyboard focus off the visible answers.
     setFocus(Qt::OtherFocusReason);
 }

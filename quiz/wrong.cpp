@@ -41,8 +41,8 @@ Wrong::Wrong(Context& context, const ActivityResult& result, QWidget* parent)
                screenFont(tahoma, 20.25, true), colours::kYellow);
     // The notice's one button neither lights nor darkens with the pointer, and plays no sound.
     setHoverRules(false, false);
-    connect(addButton(QStringLiteral("Label3"), 1, QStringLiteral("Exit"), kExit), &LabelButton::clicked,
-            this, &Wrong::Label3_Click);
+    connect(addExitButton(QStringLiteral("Label3"), 1, kExit), &LabelButton::clicked, this,
+            &Wrong::Label3_Click);
 }
 
 void Wrong::load() {

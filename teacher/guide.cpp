@@ -64,7 +64,7 @@ guide::guide(Context& context, QWidget* parent) : Screen(screen::kGuide.text(), 
     // The buttons unlight when the pointer crosses the background, and nothing lights them again.
     setHoverRules(false, true);
     label3_[kPrintIndex] = addButton(QStringLiteral("Label3"), kPrintIndex, QStringLiteral("Print"), kPrint);
-    label3_[kExitIndex] = addButton(QStringLiteral("Label3"), kExitIndex, QStringLiteral("Exit"), kExit);
+    label3_[kExitIndex] = addExitButton(QStringLiteral("Label3"), kExitIndex, kExit);
     label3_[kNextIndex] = addButton(QStringLiteral("Label3"), kNextIndex, QStringLiteral("Next Page"), kNext);
     label3_[kPreviousIndex] =
         addButton(QStringLiteral("Label3"), kPreviousIndex, QStringLiteral("Previous Page"), kPrevious);

@@ -39,8 +39,8 @@ teacher::teacher(Context& context, TeacherPage page, QWidget* parent)
     setHoverRules(false, false);
     connect(addButton(QStringLiteral("Label3"), 0, QStringLiteral("Print"), kPrint), &LabelButton::clicked,
             this, &teacher::Label3_Click);
-    connect(addButton(QStringLiteral("Label3"), 2, QStringLiteral("Exit"), kExit), &LabelButton::clicked,
-            this, &teacher::Label3_Click);
+    connect(addExitButton(QStringLiteral("Label3"), 2, kExit), &LabelButton::clicked, this,
+            &teacher::Label3_Click);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
