@@ -8,6 +8,7 @@
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
+#include "logging.h"
 #include "picture_box.h"
 #include "printer.h"
 #include "result_words.h"
@@ -71,7 +72,7 @@ Welldone::Welldone(Context& context, ActivityResult result, QWidget* parent)
     label3_[kAction] =
         addButton(QStringLiteral("Label3"), kAction, QStringLiteral("Check Wrong Answers"), kReview);
     label3_[kAction]->hide();
-    label3_[kExitButton] = addButton(QStringLiteral("Label3"), kExitButton, QStringLiteral("Exit"), kExit);
+    label3_[kExitButton] = addExitButton(QStringLiteral("Label3"), kExitButton, kExit);
     // Enter in the name box does what the button beside it does.
     connect(text1_, &QLineEdit::returnPressed, label3_[kAction], &LabelButton::press);
     for (LabelButton* b : label3_) {
@@ -167,10 +168,23 @@ void Welldone::Printpage() {
     const auto screenWidth = [&screenFontMetrics](const QString& text) {
         return twips(screenFontMetrics.horizontalAdvance(text));
     };
-    if (printJob(context_, [&](Printer& p) {
+    // Whatever escapes the printing routine (a fault that is not the printer's own) cancels the print
+    // instead of ending the program.
+    bool printed = false;
+    try {
+        printed = printJob(context_, [&](Printer& p) {
             printCertificate(p, result_.certtitle, text1_->text(), result_.score, result_.outof, screenWidth);
-        }))
-        context_.dialogs->message(QStringLiteral("Your certificate is now printing."));
+        });
+    } catch (const std::exception& fault) {
+        qCWarning(lcBrambleton) << "certificate printing failed:" << fault.what();
+        context_.dialogs->message(kPrintingCancelled);
+        return;
+    } catch (...) {
+        qCWarning(lcBrambleton) << "certificate printing failed";
+        context_.dialogs->message(kPrintingCancelled);
+        return;
+    }
+    if (printed) context_.dialogs->message(QStringLiteral("Your certificate is now printing."));
 }
 
 void openResults(Context& context, const ActivityResult& result) {

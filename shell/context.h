@@ -55,5 +55,7 @@ bool printJob(Context& context, const std::function<void(Printer&)>& job);
 
 inline const QString kClickSound = QStringLiteral("wav\\click.wav");
 inline const QString kPrintingProblem = QStringLiteral("There was a problem printing to your printer.");
+// Said when a fault that is not the printer's own stops a print.
+inline const QString kPrintingCancelled = QStringLiteral("Printing has been cancelled.");
 
 }  // namespace bt
