@@ -1,6 +1,7 @@
 #include "worksheet_check.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include "content_paths.h"
 #include "numtext.h"
@@ -51,7 +52,6 @@ Change fit(QString& text) {
 }  // namespace
 
 QString checkWorksheet(const WizardContent& content) {
-    if (content.title.isEmpty()) return QStringLiteral("You have not chosen a title for your worksheet");
     if (const QString problem = titleProblem(content.title); !problem.isEmpty()) return problem;
     for (int q = 0; q < kQuestions; ++q) {
         const QString number = numText(q + 1);
@@ -140,11 +140,30 @@ QString saveWorksheet(const ContentPaths& paths, SharedValues& shared, const Wiz
     if (!titleProblem(content.title).isEmpty()) return kSaveProblem;
     const Worksheet worksheet = worksheetOf(content);
     const QString file = worksheetPath(paths, content.title);
-    if (!writeWorksheet(file, worksheet) || readWorksheetFile(file) != worksheet) return kSaveProblem;
+    // A save that fails part-way leaves nothing behind: a new file goes, a file that was there gets its
+    // old bytes back.
+    QFile old(file);
+    const bool existed = old.exists();
+    if (existed && !old.open(QIODevice::ReadOnly)) return kSaveProblem;
+    const QByteArray before = existed ? old.readAll() : QByteArray();
+    old.close();
+    const auto failed = [&] {
+        if (!existed) {
+            QFile::remove(file);
+        } else {
+            QSaveFile back(file);
+            if (back.open(QIODevice::WriteOnly) && back.write(before) == before.size()) back.commit();
+        }
+        return kSaveProblem;
+    };
+    if (!writeWorksheet(file, worksheet)) return kSaveProblem;  // the file is as it was
+    if (readWorksheetFile(file) != worksheet) return failed();
     const QString reg = registerPath(paths);
     SharedValues check;
-    if (!trackworksheets(reg, content.title, shared) || !readRegister(reg, check)) return kSaveProblem;
-    return isRegistered(check, content.title) ? kSaved : kSaveProblem;
+    if (!trackworksheets(reg, content.title, shared) || !readRegister(reg, check) ||
+        !isRegistered(check, content.title))
+        return failed();
+    return kSaved;
 }
 
 CatalogPage catalogPage(const SharedValues& shared, int page) {

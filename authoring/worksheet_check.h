@@ -20,6 +20,7 @@ struct WizardContent {
     std::array<QString, kQuestions> questions;
     std::array<QString, 4 * kQuestions> answers;
     std::array<bool, 4 * kQuestions> ticks{};
+    bool operator==(const WizardContent&) const = default;
 };
 
 // The first thing wrong with the worksheet, as the message the teacher sees; empty when it can be saved.
@@ -49,7 +50,7 @@ inline const QString kSaved = QStringLiteral("Your worksheet has been saved.");
 
 // Writes the worksheet file, then enters the title in the register, and reads both back. Returns the
 // message to show: kSaved, or kSaveProblem when the file or the register could not be written or does not
-// read back as saved (a file written before a register failure stays).
+// read back as saved; the worksheet file is then as it was before (gone, if it is new).
 QString saveWorksheet(const ContentPaths& paths, SharedValues& shared, const WizardContent& content);
 
 // One page of the catalogue: page p (from 0) shows register entries 24p + 1 to 24p + 24.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace bt {
@@ -25,13 +26,19 @@ bool folderIsWritable(const QString& folder) {
     return !reg.exists() || reg.isWritable();
 }
 
-// Copies the shipped worksheets and register into a user folder, never over a file already there.
+// Copies the shipped worksheets and register into a user folder, never over a file already there. The
+// copies are new files of the user's, writable whatever the mode of the shipped ones (a read-only install,
+// which a plain file copy would carry over), and each appears whole or not at all.
 void seedWorksheetFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QStringList files = QDir(from).entryList(QDir::Files);
     for (const QString& file : files) {
         const QString target = to + QLatin1Char('/') + file;
-        if (!QFileInfo::exists(target)) QFile::copy(from + QLatin1Char('/') + file, target);
+        QFile in(from + QLatin1Char('/') + file);
+        if (QFileInfo::exists(target) || !in.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = in.readAll();
+        QSaveFile out(target);
+        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()) out.commit();
     }
 }
 
