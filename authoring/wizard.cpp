@@ -1,5 +1,6 @@
 #include "wizard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "colours.h"
@@ -15,6 +16,7 @@ constexpr TwipsBox kTitleLabel{5955, 165, 1545, 300};
 constexpr TwipsBox kText1{7560, 120, 4215, 375};
 constexpr TwipsBox kExit{10560, 7920, 1245, 495};
 constexpr TwipsBox kSave{240, 7920, 3045, 495};
+constexpr TwipsBox kRoom{3480, 7920, 6960, 495};
 
 // Question q (0..9): five down the left column, five down the right, one every 1440 twips from top 600.
 constexpr int blockLeft(int q) {
@@ -59,7 +61,8 @@ constexpr bool layoutOnScreen() {
             return false;
     }
     return onScreen(kHeading) && onScreen(kTitleLabel) && onScreen(kText1) && onScreen(kExit) &&
-           onScreen(kSave);
+           onScreen(kSave) && onScreen(kRoom) && kSave.left + kSave.width < kRoom.left &&
+           kRoom.left + kRoom.width < kExit.left;
 }
 static_assert(layoutOnScreen());
 
@@ -68,6 +71,17 @@ constexpr int kSaveIndex = 1;
 constexpr int kTitleLength = 25;
 constexpr int kQuestionLength = 60;
 constexpr int kAnswerLength = 30;
+
+// A box is nearly full with this many characters or fewer left.
+constexpr int kNearlyFull = 5;
+const QColor kNearlyFullBox(255, 255, 170);
+const QColor kFullBox(255, 190, 190);
+const QColor kFullText(255, 170, 170);
+
+const QString kUnsavedQuestion = QStringLiteral(
+    "Your worksheet has changes that are not saved. Do you want to save them before you leave?");
+const QStringList kUnsavedChoices{QStringLiteral("Save"), QStringLiteral("Leave Without Saving"),
+                                  QStringLiteral("Stay")};
 
 QLineEdit* textBox(QWidget* parent, const QString& name, int index, const TwipsBox& box, double points,
                    int maxLength) {
@@ -130,14 +144,19 @@ wizard::wizard(Context& context, QWidget* parent, const Worksheet* editing)
     }
 
     for (LabelButton* b :
-         {addButton(QStringLiteral("Label3"), kExitIndex, QStringLiteral("Exit"), kExit),
+         {addExitButton(QStringLiteral("Label3"), kExitIndex, kExit),
           addButton(QStringLiteral("Label3"), kSaveIndex, QStringLiteral("Save Worksheet"), kSave)})
         connect(b, &LabelButton::clicked, this, &wizard::Label3_Click);
+    room_ = addCaption(this, QStringLiteral("Label2"), QString(), kRoom, screenFont(tahoma, 12, true),
+                       colours::kYellow, Qt::AlignCenter);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this, box] { showRoom(box); });
     setFocusProxy(text1_);
     if (editing) {
         fill(contentOf(*editing));
         own_ = editing->title;
     }
+    saved_ = content();
 }
 
 void wizard::load() {
@@ -180,6 +199,7 @@ QList<QWidget*> wizard::tabOrder() const {
 }
 
 bool wizard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) showRoom(static_cast<QLineEdit*>(watched));
     if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
@@ -199,32 +219,67 @@ bool wizard::eventFilter(QObject* watched, QEvent* event) {
 
 void wizard::Label3_Click(int index) {
     if (index == kExitIndex)
-        context_.screens->unload(screen::kWizard);
+        leave();
     else
         genwork();
     playSound(context_, kClickSound);
 }
 
-void wizard::genwork() {
+void wizard::leave() {
+    if (content() != saved_) {
+        const int choice = context_.dialogs->choose(kUnsavedQuestion, kUnsavedChoices);
+        if (choice == 2 || (choice == 0 && !genwork())) return;
+    }
+    context_.screens->unload(screen::kWizard);
+}
+
+void wizard::showRoom(QLineEdit* box) {
+    const int left = box->maxLength() - int(box->text().size());
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, left <= 0             ? kFullBox
+                                 : left <= kNearlyFull ? kNearlyFullBox
+                                                       : QApplication::palette(box).color(QPalette::Base));
+    box->setPalette(pal);
+    if (!box->hasFocus() && room_->property("box").value<QObject*>() != box) return;
+    room_->setProperty("box", QVariant::fromValue<QObject*>(box));
+    QPalette words = room_->palette();
+    words.setColor(QPalette::WindowText, left <= 0 ? kFullText : colours::kYellow);
+    room_->setPalette(words);
+    room_->setText(left <= 0 ? QStringLiteral("%1 is full: it holds %2 characters.")
+                                   .arg(box->accessibleName())
+                                   .arg(box->maxLength())
+                   : left <= kNearlyFull ? QStringLiteral("%1 is nearly full: %2 more %3.")
+                                               .arg(box->accessibleName())
+                                               .arg(left)
+                                               .arg(left == 1 ? QStringLiteral("character fits")
+                                                              : QStringLiteral("characters fit"))
+                                         : QString());
+}
+
+bool wizard::genwork() {
     WizardContent c = content();
     if (const QString problem = checkWorksheet(c); !problem.isEmpty()) {
         context_.dialogs->message(problem);
-        return;
+        return false;
     }
     // What the file cannot keep is changed where the teacher sees it, and nothing is saved this time.
     if (const QString changed = fitToFile(c); !changed.isEmpty()) {
         fill(c);
         context_.dialogs->message(changed);
-        return;
+        return false;
     }
     if (c.title != own_) {
         const QString question =
             replaceQuestion(context_.paths, context_.shared, context_.topicQuizzes, c.title);
-        if (!question.isEmpty() && !context_.dialogs->ask(question)) return;
+        if (!question.isEmpty() && !context_.dialogs->ask(question)) return false;
     }
     const QString said = saveWorksheet(context_.paths, context_.shared, c);
-    if (said == kSaved) own_ = c.title;
+    if (said == kSaved) {
+        own_ = c.title;
+        saved_ = c;
+    }
     context_.dialogs->message(said);
+    return said == kSaved;
 }
 
 void openWizard(Context& context, const Worksheet& worksheet) {

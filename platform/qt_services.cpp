@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "logging.h"
 #include "sound_module.h"
@@ -104,6 +105,23 @@ bool QtDialogs::ask(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kProductName, text, QMessageBox::Yes | QMessageBox::No, window_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::choose(const QString& text, const QStringList& choices) {
+    QMessageBox box(QMessageBox::NoIcon, kProductName, text, QMessageBox::NoButton, window_);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) {
+        // A choice's words are shown as written: "&" is not a shortcut mark.
+        buttons << box.addButton(QString(choice).replace(QLatin1Char('&'), QLatin1String("&&")),
+                                 QMessageBox::ActionRole);
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.last()));
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen >= 0 ? int(chosen) : int(choices.size()) - 1;
 }
 
 }  // namespace bt

@@ -71,6 +71,7 @@ class QtDialogs final : public Dialogs {
     void message(const QString& text) override;
     bool confirm(const QString& text) override;
     bool ask(const QString& text) override;
+    int choose(const QString& text, const QStringList& choices) override;
 
   private:
     QWidget* window_;
