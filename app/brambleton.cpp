@@ -1,5 +1,7 @@
 #include "brambleton.h"
 
+#include <QScreen>
+
 #include "grey.h"
 #include "guide.h"
 #include "intro0.h"
@@ -57,8 +59,14 @@ Brambleton::~Brambleton() {
     grey_.reset();
 }
 
-void Brambleton::start() {
-    grey_->show();
+void Brambleton::start(bool fullScreen) {
+    if (fullScreen) {
+        // Without a window manager to make it so, full screen is the whole display.
+        if (const QScreen* display = grey_->screen()) grey_->setGeometry(display->geometry());
+        grey_->showFullScreen();
+    } else {
+        grey_->show();
+    }
     openTitle(context_, false);
 }
 

@@ -22,8 +22,9 @@ class Brambleton {
     Brambleton(const Brambleton&) = delete;
     Brambleton& operator=(const Brambleton&) = delete;
 
-    // Shows the backdrop window with the title screen on it.
-    void start();
+    // Shows the backdrop window with the title screen on it: full screen (as a classroom display wants),
+    // or as an 800 x 600 window.
+    void start(bool fullScreen = false);
 
     Context& context() { return context_; }
     Grey& grey() { return *grey_; }

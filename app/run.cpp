@@ -46,12 +46,16 @@ struct Options {
         QStringLiteral("Checks every topic, worksheet, page and picture the program would load (from "
                        "[content], or the program's own content), prints each problem and exits with 1 "
                        "if there is one.")};
+    QCommandLineOption window{QStringLiteral("window"),
+                              QStringLiteral("Opens in an 800 x 600 window instead of full screen (F11 "
+                                             "switches between the two).")};
     Options() {
         parser.setApplicationDescription(
             QStringLiteral("Primary science activities for pupils, and worksheets for their teachers."));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(worksheets);
+        parser.addOption(window);
         parser.addOption(checkContent);
         parser.addPositionalArgument(QStringLiteral("content"),
                                      QStringLiteral("With --check-content: the content folder to check."),
@@ -111,16 +115,25 @@ std::optional<int> answeredAtOnce(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The worksheet folder asked for on the command line or in the environment, made absolute; empty for
-// the usual one. Ends the program with a message on an option it does not know.
-QString chosenWorksheetFolder(const QApplication& app, CommandLine commandLine) {
+struct Chosen {
+    QString worksheetFolder;  // absolute; empty for the usual one
+    bool fullScreen = false;
+};
+
+// The worksheet folder asked for on the command line or in the environment, and whether to open full
+// screen (unless --window; tools that read their own arguments open a window). Ends the program with a
+// message on an option it does not know.
+Chosen chosenOnStart(const QApplication& app, CommandLine commandLine) {
+    Chosen chosen;
     QString folder = qEnvironmentVariable("BRAMBLETON_WORKSHEETS");
     if (commandLine == CommandLine::Read) {
         Options options;
         options.parser.process(app);
         if (options.parser.isSet(options.worksheets)) folder = options.parser.value(options.worksheets);
+        chosen.fullScreen = !options.parser.isSet(options.window);
     }
-    return folder.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (!folder.isEmpty()) chosen.worksheetFolder = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    return chosen;
 }
 
 }  // namespace
@@ -134,16 +147,17 @@ int runBrambleton(int& argc, char** argv, const std::function<void(Brambleton&)>
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Brambleton"));
     QApplication::setDesktopFileName(QStringLiteral("uk.co.corvane.Brambleton"));
-    const QString worksheetFolder = chosenWorksheetFolder(app, commandLine);
+    const Chosen chosen = chosenOnStart(app, commandLine);
     registerFonts();
 
-    const ContentPaths paths = ContentPaths::locate(QApplication::applicationDirPath(), worksheetFolder);
+    const ContentPaths paths =
+        ContentPaths::locate(QApplication::applicationDirPath(), chosen.worksheetFolder);
     QtSound sound(paths);
     QtSpeech speech;
     QtDialogs dialogs;
     Brambleton program(paths, sound, speech, dialogs, defaultPrinter(), [] { QApplication::exit(0); });
     dialogs.setWindow(&program.grey());
-    program.start();
+    program.start(chosen.fullScreen);
     // Once the title screen is up, the sound player and the click are made ready, so that the first click
     // of a button does not wait for them, the window is given its icon (decoding it at start would hold
     // the first paint back by some milliseconds) and the topics are read and checked.
