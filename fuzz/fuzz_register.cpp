@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (shared.worksheetcount < 0 || shared.worksheetcount > bt::kMaxWorksheets) std::abort();
     if (!whole) return 0;
     bt::RecordWriter writer;
-    for (const QString& record : bt::registerRecords(shared)) writer.write(record);
+    bt::writeRegister(writer, shared);
     bt::RecordReader again(writer.bytes());
     bt::SharedValues reread;
     if (!bt::readRegister(again, reread) || reread.worksheetcount != shared.worksheetcount) std::abort();

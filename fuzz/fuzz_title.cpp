@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shared.worksheetcount = 1;
     shared.worksheetnames[1] = title;
     bt::RecordWriter names;
-    for (const QString& record : bt::registerRecords(shared)) names.write(record);
+    bt::writeRegister(names, shared);
     bt::RecordReader registerReader(names.bytes());
     bt::SharedValues reread;
     if (!bt::readRegister(registerReader, reread) || reread.worksheetnames[1] != title) std::abort();

@@ -43,22 +43,22 @@ QString registerRecord(const QString& name) {
     return name.contains(QLatin1Char(',')) || startsUnread(name) ? quoted(name) : name;
 }
 
-using Names = decltype(SharedValues::worksheetnames);
+}  // namespace
 
-bool writeRegister(const QString& path, const Names& names, int count) {
+void writeRegister(RecordWriter& out, const SharedValues& shared) {
+    out.writeNumber(shared.worksheetcount);
+    for (int i = 1; i <= shared.worksheetcount; ++i) out.write(registerRecord(shared.worksheetnames[i]));
+}
+
+namespace {
+
+bool writeRegister(const QString& path, const SharedValues& shared) {
     RecordWriter out;
-    out.writeNumber(count);
-    for (int i = 1; i <= count; ++i) out.write(registerRecord(names[i]));
+    writeRegister(out, shared);
     return out.commit(path);
 }
 
 }  // namespace
-
-QStringList registerRecords(const SharedValues& shared) {
-    QStringList records{QLatin1Char(' ') + QString::number(shared.worksheetcount) + QLatin1Char(' ')};
-    for (int i = 1; i <= shared.worksheetcount; ++i) records << registerRecord(shared.worksheetnames[i]);
-    return records;
-}
 
 namespace {
 
@@ -239,10 +239,12 @@ bool trackworksheets(const QString& path, const QString& title, SharedValues& sh
     QLockFile lock(path + QLatin1String(".lock"));
     if (!lockRegister(lock) || !readForChange(path, shared)) return false;
     if (isRegistered(shared, title)) return true;
-    const int count = shared.worksheetcount;
-    if (count >= kMaxWorksheets) return false;
-    shared.worksheetnames[count + 1] = title;
-    return writeRegister(path, shared.worksheetnames, count + 1);
+    if (shared.worksheetcount >= kMaxWorksheets) return false;
+    SharedValues after = shared;
+    after.worksheetnames[++after.worksheetcount] = title;
+    if (!writeRegister(path, after)) return false;
+    shared.worksheetnames[after.worksheetcount] = title;  // the count stays the one read
+    return true;
 }
 
 bool delworksheet(const QString& path, const QString& name, SharedValues& shared) {
@@ -255,12 +257,13 @@ bool delworksheet(const QString& path, const QString& name, SharedValues& shared
         if (shared.worksheetnames[i] == name) p = i;
     if (p == 0) return true;
 
-    Names after = shared.worksheetnames;
-    for (int i = p; i < count; ++i) after[i] = after[i + 1];
-    after[count].clear();
-    if (!writeRegister(path, after, count - 1)) return false;
-    shared.worksheetnames = after;
-    shared.worksheetcount = count - 1;
+    SharedValues after = shared;
+    for (int i = p; i < count; ++i) after.worksheetnames[i] = after.worksheetnames[i + 1];
+    after.worksheetnames[count].clear();
+    after.worksheetcount = count - 1;
+    if (!writeRegister(path, after)) return false;
+    shared.worksheetnames = after.worksheetnames;
+    shared.worksheetcount = after.worksheetcount;
     return true;
 }
 

@@ -29,6 +29,7 @@ namespace bt {
 
 class ContentPaths;
 class RecordReader;
+class RecordWriter;
 
 inline constexpr int kQuestions = 10;
 
@@ -79,8 +80,8 @@ QString titleProblem(const QString& title);
 bool readRegister(const QString& path, SharedValues& shared);
 // The same from an open file.
 bool readRegister(RecordReader& file1, SharedValues& shared);
-// The register's records for the names in memory, as a change writes them.
-QStringList registerRecords(const SharedValues& shared);
+// Writes the register of the names in memory, as every change writes it.
+void writeRegister(RecordWriter& out, const SharedValues& shared);
 
 // A change to the register holds its lock file ("track.txt.lock") from reading it to writing it back, so
 // that copies of the program sharing the folder never lose each other's changes; a lock left by a copy
