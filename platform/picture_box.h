@@ -31,7 +31,6 @@ class PictureBox : public QWidget {
     void setFitted(bool fitted);
 
     void setBackColour(const QColor& colour);
-    QColor backColour() const { return back_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

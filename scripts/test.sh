@@ -8,7 +8,8 @@ scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 for preset in default asan; do
     echo "=== $preset build"
-    cmake --preset "$preset" >/dev/null
+    # A warning fails the build here: the code has none, and keeps it so.
+    cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
