@@ -1,0 +1,324 @@
+// Nothing a pupil or teacher does by accident loses work: a double-click is one click, a tap anywhere on an
+// answer's row chooses it, a teacher's text shows as typed, typing is never thrown away unasked, a box
+// shows when it is full, saving works after seeding from a read-only install and a failed save leaves
+// nothing, and a fault while printing a certificate cancels the print instead of ending the program.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "grey.h"
+#include "test_program.h"
+#include "text_file.h"
+#include "worksheet_check.h"
+#include "worksheet_files.h"
+
+using namespace bt;
+using namespace bt::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUnsaved =
+    u"Your worksheet has changes that are not saved. Do you want to save them before you leave?"_s;
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// A printer whose every operation throws something that is not the printer's own error.
+template <class Fault>
+class FaultyPrinter final : public Printer {
+  public:
+    explicit FaultyPrinter(Fault fault) : fault_(fault) {}
+    void setTextColour(int, int, int) override { throw fault_; }
+    void setFontName(const QString&) override { throw fault_; }
+    void setFontSize(double) override { throw fault_; }
+    void setCurrentX(double) override { throw fault_; }
+    void print(const QString&, bool) override { throw fault_; }
+    double textWidth(const QString&) override { throw fault_; }
+    void setLineWidth(int) override { throw fault_; }
+    void line(double, double, double, double) override { throw fault_; }
+    void drawPicture(const Metafile&, double, double) override { throw fault_; }
+    double printableWidth() override { throw fault_; }
+    double printableHeight() override { throw fault_; }
+    void endDocument() override { throw fault_; }
+
+  private:
+    Fault fault_;
+};
+
+}  // namespace
+
+class TestAccidents : public ProgramTest {
+    Q_OBJECT
+
+    // A double-click at the centre of a control, as the window system delivers it: the second press
+    // goes to whatever is under the pointer by then.
+    void doubleClick(QWidget* control) {
+        QVERIFY(control && control->isVisible());
+        Grey& grey = t_->program().grey();
+        QTest::mouseDClick(grey.windowHandle(), Qt::LeftButton, {},
+                           control->mapTo(&grey, control->rect().center()));
+        settle();
+    }
+    QLineEdit* box(const QString& name, int index = -1) { return t_->find<QLineEdit>(kWizard, name, index); }
+    void typeInto(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, text);
+    }
+    void openWizard() {
+        QVERIFY(t_->startAtMenu());
+        QVERIFY(t_->click(kMenu, u"Label2"_s, 17));
+        QCOMPARE(t_->top(), kWizard);
+    }
+    void typeWorksheet(const QString& title) {
+        typeInto(box(u"Text1"_s), title);
+        for (int q = 0; q < 10; ++q) {
+            typeInto(box(u"Text2"_s, q), u"Question %1?"_s.arg(q + 1));
+            for (int j = 0; j < 4; ++j) typeInto(box(u"Text3"_s, 4 * q + j), u"Answer %1"_s.arg(j + 1));
+            QTest::mouseClick(t_->find(kWizard, u"Check1"_s, 4 * q), Qt::LeftButton, {}, QPoint(5, 8));
+        }
+    }
+
+  private Q_SLOTS:
+    void doubleClickIsOneClick_data() {
+        QTest::addColumn<int>("place");
+        QTest::newRow("quiz: Next Question") << 0;
+        QTest::newRow("quiz: Exit over the topic page's Exit") << 1;
+        QTest::newRow("board: Exit over the topic page's Exit") << 2;
+    }
+    // One double-click does what one click does, even when the next screen has a button under the pointer.
+    void doubleClickIsOneClick() {
+        QFETCH(int, place);
+        QVERIFY(t_->startAtMenu());
+        QVERIFY(t_->click(kMenu, u"Label2"_s, 1));  // Parts of a Plant
+        const QString page = t_->top();
+        if (place == 2) {
+            QVERIFY(t_->click(page, u"Label3"_s, 1));  // its labelling board
+            const QString board = t_->top();
+            doubleClick(t_->find(board, u"Label3"_s, 0));
+            QCOMPARE(t_->top(), page);
+            return;
+        }
+        QVERIFY(t_->click(page, u"Label3"_s, 0));  // its quiz
+        QCOMPARE(t_->top(), kQuiz);
+        if (place == 1) {
+            doubleClick(t_->find(kQuiz, u"Label3"_s, 2));
+            QCOMPARE(t_->top(), page);
+            return;
+        }
+        QVERIFY(t_->click(kQuiz, u"Option1"_s, 1));
+        t_->sound.played.clear();
+        doubleClick(t_->find(kQuiz, u"Label3"_s, 1));
+        QCOMPARE(t_->text(kQuiz, u"Label4"_s), u"Question 2"_s);
+        QCOMPARE(t_->sound.played.count(kClick), 1);
+    }
+
+    // A double-click on a menu entry opens its screen and presses nothing on it, though some entries lie
+    // over a button of the screen they open (the catalogue's over its 23rd name).
+    void doubleClickOnTheMenu() {
+        QVERIFY(t_->addWorksheets(sheetNames(24)));
+        QVERIFY(t_->startAtMenu());
+        int overAButton = 0;
+        for (int entry = 0; entry <= 20; ++entry) {
+            if (entry == 16) continue;  // Exit
+            LabelButton* e = t_->find<LabelButton>(kMenu, u"Label2"_s, entry);
+            QVERIFY(e);
+            Grey& grey = t_->program().grey();
+            const QPoint at = e->mapTo(&grey, e->rect().center());
+            const QString caption = e->caption();
+            doubleClick(e);  // the catalogue closes the menu, and the entry with it
+            const QString opened = t_->top();
+            QVERIFY2(opened != kMenu && opened != kQuiz, qPrintable(caption));
+            if (qobject_cast<LabelButton*>(grey.childAt(at))) ++overAButton;
+            QTest::keyClick(t_->screen(opened), Qt::Key_Escape);
+            settle();
+            QVERIFY2(t_->top() == kMenu, qPrintable(opened + t_->dialogs.texts().join(u'|')));
+        }
+        QVERIFY(overAButton > 0);
+    }
+
+    // A tap anywhere on an answer's row, well to the right of its words, chooses it.
+    void tapAnywhereOnAnAnswersRow() {
+        QVERIFY(t_->addWorksheets({u"Pond life"_s}));
+        QVERIFY(t_->startAtMenu());
+        QVERIFY(t_->openFromCatalogue());
+        for (int answer = 1; answer <= 4; ++answer) {
+            auto* row = t_->find<QRadioButton>(kQuiz, u"Option1"_s, answer);
+            QVERIFY(row && row->fontMetrics().horizontalAdvance(row->text()) < row->width() / 2);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+            QVERIFY2(row->isChecked(), qPrintable(row->text()));
+        }
+    }
+
+    // "&" and "<" in a teacher's worksheet are shown as typed, in the answers and the headings.
+    void teachersTextShownAsTyped() {
+        const QString title = u"Fish & Chips"_s;
+        RecordReader reader(testSheet(title));
+        Worksheet sheet = *readworksheet(reader);
+        sheet.title = title;
+        sheet.questions[0].text = u"Which is <b>bold</b> & which is not?"_s;
+        sheet.questions[0].answers[0] = u"Fish & chips"_s;
+        QVERIFY(writeWorksheet(t_->worksheets() + u"/Fish & Chips.txt"_s, sheet));
+        QVERIFY(writeFile(t_->worksheets() + u"/track.txt"_s, registerBytes({title})));
+        QVERIFY(t_->startAtMenu());
+        QVERIFY(t_->click(kMenu, u"Label2"_s, 18));
+        QCOMPARE(accessibleName(t_->find(kCatalogue, u"Label2"_s, 1)), title);
+        QVERIFY(t_->click(kCatalogue, u"Label2"_s, 1));
+        QCOMPARE(accessibleName(t_->find(kQuiz, u"Option1"_s, 1)), u"Fish & chips"_s);
+        QCOMPARE(accessibleName(t_->find(kQuiz, u"Label2"_s)), u"Which is <b>bold</b> & which is not?"_s);
+        QCOMPARE(accessibleName(t_->find(kQuiz, u"Label6"_s)), title);
+    }
+
+    void wizardAsksBeforeLosingTyping_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<int>("choice");  // 0 save, 1 leave without saving, 2 stay
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing typed, Exit") << false << false << 1 << false << false << true << false;
+        QTest::newRow("nothing typed, Escape") << false << true << 1 << false << false << true << false;
+        QTest::newRow("typed, Exit, stay") << true << false << 2 << false << true << false << false;
+        QTest::newRow("typed, Escape, stay") << true << true << 2 << false << true << false << false;
+        QTest::newRow("typed, Escape, leave") << true << true << 1 << false << true << true << false;
+        QTest::newRow("typed, Exit, save") << true << false << 0 << true << true << true << true;
+        QTest::newRow("half typed, Exit, save") << true << false << 0 << false << true << false << false;
+    }
+    void wizardAsksBeforeLosingTyping() {
+        QFETCH(bool, typed);
+        QFETCH(bool, byEscape);
+        QFETCH(int, choice);
+        QFETCH(bool, complete);
+        QFETCH(bool, asked);
+        QFETCH(bool, left);
+        QFETCH(bool, saved);
+        openWizard();
+        if (complete)
+            typeWorksheet(u"Ponds"_s);
+        else if (typed)
+            typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
+        t_->dialogs.choicesMade = {choice};
+        if (byEscape) {
+            box(u"Text1"_s)->setFocus();
+            pressKey(Qt::Key_Escape);
+        } else {
+            QVERIFY(t_->click(kWizard, u"Label3"_s, 0));
+        }
+        QCOMPARE(t_->dialogs.texts().contains(kUnsaved), asked);
+        QCOMPARE(t_->top() != kWizard, left);
+        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s), saved);
+        if (!left && typed) QCOMPARE(box(u"Text2"_s, 0)->text().isEmpty(), false);
+    }
+
+    // Once saved, leaving asks nothing.
+    void noQuestionAfterSaving() {
+        openWizard();
+        typeWorksheet(u"Ponds"_s);
+        QVERIFY(t_->click(kWizard, u"Label3"_s, 1));
+        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
+        QVERIFY(t_->click(kWizard, u"Label3"_s, 0));
+        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
+        QCOMPARE(t_->top(), kMenu);
+    }
+
+    void fullBoxIsShown_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("called");
+        QTest::newRow("title") << u"Text1"_s << -1 << 25 << u"Worksheet Title"_s;
+        QTest::newRow("question") << u"Text2"_s << 2 << 60 << u"Question 3"_s;
+        QTest::newRow("answer") << u"Text3"_s << 9 << 30 << u"Question 3 answer B"_s;
+    }
+    // As the teacher types, the box and the line beside Save say when it is nearly full and when full.
+    void fullBoxIsShown() {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(int, length);
+        QFETCH(QString, called);
+        openWizard();
+        QLineEdit* edit = box(name, index);
+        const QColor plain = edit->palette().color(QPalette::Base);
+        typeInto(edit, QString(length - 6, u'x'));
+        QCOMPARE(t_->text(kWizard, u"Label2"_s), QString());
+        QCOMPARE(edit->palette().color(QPalette::Base), plain);
+        QTest::keyClicks(edit, u"x"_s);
+        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 5 more characters fit."_s);
+        const QColor nearly = edit->palette().color(QPalette::Base);
+        QVERIFY(nearly != plain);
+        QTest::keyClicks(edit, u"xxxxx and more"_s);
+        QCOMPARE(edit->text().size(), length);
+        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is full: it holds %1 characters."_s.arg(length));
+        QVERIFY(edit->palette().color(QPalette::Base) != nearly);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 1 more character fits."_s);
+    }
+
+    // The shipped worksheets of a read-only install are copied writable, and saving works after; a save
+    // whose register cannot be written leaves the folder as it was.
+    void savingAfterSeedingFromAReadOnlyInstall() {
+        QTemporaryDir dir;
+        const QString shipped = dir.path() + u"/content/multiple"_s;
+        QVERIFY(writeFile(shipped + u"/Old Sheet.txt"_s, testSheet(u"Old Sheet"_s)));
+        QVERIFY(writeFile(shipped + u"/track.txt"_s, registerBytes({u"Old Sheet"_s})));
+        for (const QString& f : {u"/Old Sheet.txt"_s, u"/track.txt"_s})
+            QVERIFY(
+                QFile::setPermissions(shipped + f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const ContentPaths paths =
+            ContentPaths::withUserWorksheets(dir.path() + u"/content"_s, dir.path() + u"/user"_s);
+        for (const QString& f : {u"/Old Sheet.txt"_s, u"/track.txt"_s})
+            QVERIFY(QFileInfo(dir.path() + u"/user"_s + f).permissions() & QFile::WriteOwner);
+
+        WizardContent c = contentOf(*readWorksheetFile(shipped + u"/Old Sheet.txt"_s));
+        c.title = u"New Sheet"_s;
+        SharedValues shared;
+        QCOMPARE(saveWorksheet(paths, shared, c), kSaved);
+
+        // A register that cannot be replaced (here a folder stands in its place): nothing is left.
+        const QString reg = dir.path() + u"/user/track.txt"_s;
+        QVERIFY(QFile::remove(reg) && QDir().mkdir(reg));
+        c.title = u"Third Sheet"_s;
+        QCOMPARE(saveWorksheet(paths, shared, c), kSaveProblem);
+        QVERIFY(!QFile::exists(dir.path() + u"/user/Third Sheet.txt"_s));
+        const QByteArray before = fileBytes(dir.path() + u"/user/New Sheet.txt"_s);
+        c.title = u"New Sheet"_s;
+        c.questions[0] = u"Changed?"_s;
+        QCOMPARE(saveWorksheet(paths, shared, c), kSaveProblem);
+        QCOMPARE(fileBytes(dir.path() + u"/user/New Sheet.txt"_s), before);
+    }
+
+    void printFaultCancelsTheCertificate_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::newRow("a standard exception") << true;
+        QTest::newRow("anything else") << false;
+    }
+    // A fault that is not the printer's own, thrown while printing a certificate, is caught and told.
+    void printFaultCancelsTheCertificate() {
+        QFETCH(bool, standard);
+        QVERIFY(t_->addWorksheets({u"Pond life"_s}));
+        QVERIFY(t_->startAtMenu());
+        QVERIFY(t_->openFromCatalogue());
+        QVERIFY(t_->answerQuiz());
+        if (standard)
+            t_->context().printer = [] {
+                return std::make_unique<FaultyPrinter<std::bad_alloc>>(std::bad_alloc());
+            };
+        else
+            t_->context().printer = [] { return std::make_unique<FaultyPrinter<int>>(42); };
+        t_->sound.played.clear();
+        QVERIFY(t_->click(kResults, u"Label3"_s, 0));  // Print Certificate
+        QCOMPARE(t_->dialogs.texts(), QStringList{u"Printing has been cancelled."_s});
+        QCOMPARE(t_->top(), kResults);
+        QVERIFY(t_->sound.played.isEmpty());
+        QCOMPARE(t_->ended, 0);
+    }
+};
+
+QTEST_MAIN(TestAccidents)
+#include "tst_accidents.moc"
