@@ -29,7 +29,7 @@ for title in "Parts of a Plant" "Plants, pots & soil" "Łąka i staw" "Year 3. P
     i=$((i + 1))
 done
 cp content/topics/*.json "$seeds/topic/"
-for f in content/wmf/*.wmf content/wmf2/*.wmf tests/data/wmf/*.wmf; do
+for f in content/wmf/*.wmf content/wmf2/*.wmf; do
     cp "$f" "$seeds/metafile/$(basename "$(dirname "$f")")-$(basename "$f")"
 done
 
