@@ -48,6 +48,7 @@ class TestDisplay : public ProgramTest {
     double scale_ = 1;
     QString size_;
     QPointingDevice* finger_ = nullptr;  // taps and drags by touch when set, else by the mouse
+    QPoint lastTap_;
 
     Grey& window() { return t_->program().grey(); }
 
@@ -141,7 +142,11 @@ class TestDisplay : public ProgramTest {
     }
     // A click where the pointer is, delivered to whatever is there.
     void tap(const QString& on, const QString& key) {
-        const QPoint p = at(on, key);
+        QPoint p = at(on, key);
+        // Two taps on one spot are a double-click (one click), and the test's taps come at once: a second
+        // tap on a spot lands a little aside, as a finger's does.
+        if (finger_ && (p - lastTap_).manhattanLength() < 10) p += QPoint(24, 0);
+        lastTap_ = p;
         QWidget* hit = window().childAt(p);
         const QPointer<QWidget> meant = t_->find(on, key.section(u'/', 0, 0), key.section(u'/', 1).toInt());
         QVERIFY2(hit && meant && (hit == meant || meant->isAncestorOf(hit)),
@@ -207,7 +212,9 @@ class TestDisplay : public ProgramTest {
                     QCOMPARE(t_->find(on, "Label2", 0)->pos(), t_->find(on, "Label1", 0)->pos());
                 }
                 tap(QString::fromLatin1(on), QString::fromLatin1(key));
-                QCOMPARE(t_->top(), QString::fromLatin1(then));
+                QVERIFY2(t_->top() == QString::fromLatin1(then),
+                         qPrintable(size_ + u" "_s + QString::fromLatin1(on) + u" "_s +
+                                    QString::fromLatin1(key) + u" -> "_s + t_->top()));
             }
             QCOMPARE(t_->text(kQuiz, "Label4"), u"Question 1"_s);
             QVERIFY(t_->answerQuiz({3}));

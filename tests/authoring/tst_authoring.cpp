@@ -86,12 +86,13 @@ class TestAuthoring : public ProgramTest {
         QCOMPARE(box("Text1")->text().size(), 25);
         QCOMPARE(box("Text2", 9)->text().size(), 60);
         QCOMPARE(box("Text3", 39)->text().size(), 30);
-        // Exit asks nothing and keeps nothing.
+        // Leaving without saving keeps nothing.
         const QStringList before = QDir(t_->worksheets()).entryList(QDir::Files);
+        t_->dialogs.choicesMade = {1};
         QVERIFY(exitWizard());
         QVERIFY(!t_->screen(kWizard));
         QCOMPARE(t_->top(), kMenu);
-        QVERIFY(t_->dialogs.texts().isEmpty());
+        QCOMPARE(t_->dialogs.texts().size(), 1);
         QCOMPARE(QDir(t_->worksheets()).entryList(QDir::Files), before);
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }
@@ -292,7 +293,7 @@ class TestAuthoring : public ProgramTest {
         QVERIFY(save());
         QCOMPARE(t_->dialogs.texts(), QStringList{kProblem});
         QCOMPARE(reg(), before);
-        QVERIFY(QFile::exists(sheet(QStringLiteral("One more"))));  // the file written first stays
+        QVERIFY(!QFile::exists(sheet(QStringLiteral("One more"))));  // a failed save leaves nothing
     }
 
     // A whole worksheet by keyboard alone, from the menu: Enter moves on through the boxes and adds nothing,
