@@ -175,34 +175,30 @@ class TestAccidents : public ProgramTest {
     }
 
     void wizardAsksBeforeLosingTyping_data() {
-        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("typing");  // 0 none, 1 one question, 2 a whole worksheet, 3 one saved
         QTest::addColumn<bool>("byEscape");
         QTest::addColumn<int>("choice");  // 0 save, 1 leave without saving, 2 stay
-        QTest::addColumn<bool>("complete");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("left");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("nothing typed, Exit") << false << false << 1 << false << false << true << false;
-        QTest::newRow("nothing typed, Escape") << false << true << 1 << false << false << true << false;
-        QTest::newRow("typed, Exit, stay") << true << false << 2 << false << true << false << false;
-        QTest::newRow("typed, Escape, stay") << true << true << 2 << false << true << false << false;
-        QTest::newRow("typed, Escape, leave") << true << true << 1 << false << true << true << false;
-        QTest::newRow("typed, Exit, save") << true << false << 0 << true << true << true << true;
-        QTest::newRow("half typed, Exit, save") << true << false << 0 << false << true << false << false;
+        QTest::newRow("nothing typed, Exit") << 0 << false << 2 << false << true;
+        QTest::newRow("nothing typed, Escape") << 0 << true << 2 << false << true;
+        QTest::newRow("typed, Exit, stay") << 1 << false << 2 << true << false;
+        QTest::newRow("typed, Escape, stay") << 1 << true << 2 << true << false;
+        QTest::newRow("typed, Escape, leave") << 1 << true << 1 << true << true;
+        QTest::newRow("half typed, Exit, save: it cannot") << 1 << false << 0 << true << false;
+        QTest::newRow("typed, Exit, save") << 2 << false << 0 << true << true;
+        QTest::newRow("saved, Exit") << 3 << false << 2 << false << true;
     }
     void wizardAsksBeforeLosingTyping() {
-        QFETCH(bool, typed);
+        QFETCH(int, typing);
         QFETCH(bool, byEscape);
         QFETCH(int, choice);
-        QFETCH(bool, complete);
         QFETCH(bool, asked);
         QFETCH(bool, left);
-        QFETCH(bool, saved);
         openWizard();
-        if (complete)
-            typeWorksheet(u"Ponds"_s);
-        else if (typed)
-            typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
+        if (typing >= 2) typeWorksheet(u"Ponds"_s);
+        if (typing == 1) typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
+        if (typing == 3) QVERIFY(t_->click(kWizard, u"Label3"_s, 1));  // Save Worksheet
         t_->dialogs.choicesMade = {choice};
         if (byEscape) {
             box(u"Text1"_s)->setFocus();
@@ -212,19 +208,9 @@ class TestAccidents : public ProgramTest {
         }
         QCOMPARE(t_->dialogs.texts().contains(kUnsaved), asked);
         QCOMPARE(t_->top() != kWizard, left);
-        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s), saved);
-        if (!left && typed) QCOMPARE(box(u"Text2"_s, 0)->text().isEmpty(), false);
-    }
-
-    // Once saved, leaving asks nothing.
-    void noQuestionAfterSaving() {
-        openWizard();
-        typeWorksheet(u"Ponds"_s);
-        QVERIFY(t_->click(kWizard, u"Label3"_s, 1));
-        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
-        QVERIFY(t_->click(kWizard, u"Label3"_s, 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
-        QCOMPARE(t_->top(), kMenu);
+        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s),
+                 typing == 3 || (typing == 2 && choice == 0));
+        if (!left) QCOMPARE(box(u"Text2"_s, 0)->text(), u"Which animal lays frogspawn?"_s);
     }
 
     void fullBoxIsShown_data() {
