@@ -121,7 +121,7 @@ class TestActivities : public ProgramTest {
         QVERIFY(writeFile(t_->worksheets() + QStringLiteral("/Parts of a Plant.txt"), "Damaged\r\n"));
         t_->sound.played.clear();
         QVERIFY(t_->click("parts", "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("This worksheet seems to be corrupted.")});
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("This worksheet seems to be corrupted.")});
         QVERIFY(!t_->screen(kQuiz));
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }

@@ -183,7 +183,7 @@ class TestKeyboard : public ProgramTest {
         QTest::keyClicks(QApplication::focusWidget(), u"Amy Jones"_s);
         key(Qt::Key_Return);
         QCOMPARE(t_->printJobs, 1);
-        QCOMPARE(t_->dialogs.texts(), QStringList{u"Your certificate is now printing."_s});
+        QCOMPARE(t_->dialogs.shown, QStringList{u"Your certificate is now printing."_s});
     }
 };
 

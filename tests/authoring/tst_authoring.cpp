@@ -91,7 +91,7 @@ class TestAuthoring : public ProgramTest {
         QVERIFY(exitWizard());
         QVERIFY(!t_->screen(kWizard));
         QCOMPARE(t_->top(), kMenu);
-        QVERIFY(t_->dialogs.texts().isEmpty());
+        QVERIFY(t_->dialogs.shown.isEmpty());
         QCOMPARE(QDir(t_->worksheets()).entryList(QDir::Files), before);
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }
@@ -133,8 +133,8 @@ class TestAuthoring : public ProgramTest {
         if (breakWhat == 4) tick(4 * 6 + 0);
         if (breakWhat == 5) typeInto(box("Text2", 7), QStringLiteral("   "));
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts().size(), 1);
-        QVERIFY2(t_->dialogs.texts().first().startsWith(message), qPrintable(t_->dialogs.texts().first()));
+        QCOMPARE(t_->dialogs.shown.size(), 1);
+        QVERIFY2(t_->dialogs.shown.first().startsWith(message), qPrintable(t_->dialogs.shown.first()));
         QCOMPARE(t_->sound.played, QStringList{kClick});  // after the message
         if (message != kSaved)
             QCOMPARE(QDir(t_->worksheets()).entryList(QDir::Files), before);  // nothing written
@@ -148,7 +148,7 @@ class TestAuthoring : public ProgramTest {
         typeInto(box("Text2", 0), QStringLiteral("Roots, stems or leaves?"));
         typeInto(box("Text3", 1), QStringLiteral("Salt & pepper"));
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
+        QCOMPARE(t_->dialogs.shown, QStringList{kSaved});
         QByteArray expected =
             "\"Plants, pots & soil\"\r\n2\r\nRoots& stems or leaves?\r\nAnswer 1A\r\n\"Salt & pepper\"\r\n"
             "Answer 1C\r\nAnswer 1D\r\n1\r\n \r\n";
@@ -221,7 +221,7 @@ class TestAuthoring : public ProgramTest {
         typedInto->setText(typed);  // typed or pasted: line breaks and broken characters come by pasting
         const QString title = box("Text1")->text();
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts(), QStringList{message});
+        QCOMPARE(t_->dialogs.shown, QStringList{message});
         QCOMPARE(typedInto->text(), becomes);
         if (message != kSaved) {
             QVERIFY(!QFile::exists(sheet(title)));
@@ -244,17 +244,17 @@ class TestAuthoring : public ProgramTest {
         openWizard();
         typeWorksheet(QStringLiteral("Pond life"));
         QVERIFY(save());  // no answer: No
-        QCOMPARE(t_->dialogs.texts(),
+        QCOMPARE(t_->dialogs.shown,
                  QStringList{QStringLiteral("A worksheet called \"Pond life\" already exists. Replace it?")});
         QCOMPARE(fileBytes(sheet(QStringLiteral("Pond life"))), before);
         t_->dialogs.answers = {true};
         QVERIFY(save() && save());  // Yes, then its own: not asked again
-        QCOMPARE(t_->dialogs.texts().mid(1), (QStringList{t_->dialogs.texts()[0], kSaved, kSaved}));
+        QCOMPARE(t_->dialogs.shown.mid(1), (QStringList{t_->dialogs.shown[0], kSaved, kSaved}));
         QVERIFY(fileBytes(sheet(QStringLiteral("Pond life"))) != before);
         t_->dialogs.shown.clear();
         typeInto(box("Text1"), QStringLiteral("Parts of a Plant"));  // a topic's own quiz
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral(
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral(
                                           "A worksheet called \"Parts of a Plant\" already exists. It is the "
                                           "quiz of the topic \"Parts of a Plant\". Replace it?")});
         QCOMPARE(fileBytes(sheet(QStringLiteral("Parts of a Plant"))),
@@ -273,7 +273,7 @@ class TestAuthoring : public ProgramTest {
         typeInto(box("Text1"), QStringLiteral("Łąka i staw"));  // beyond the code page
         typeInto(box("Text2", 0), QStringLiteral("Gdzie żyje żaba?"));
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts(), (QStringList{kSaved, kSaved, kSaved, kSaved}));
+        QCOMPARE(t_->dialogs.shown, (QStringList{kSaved, kSaved, kSaved, kSaved}));
         QVERIFY(exitWizard());
         // What was typed comes back: the catalogue lists it and the quiz shows it.
         QVERIFY(t_->openFromCatalogue(3));
@@ -290,7 +290,7 @@ class TestAuthoring : public ProgramTest {
         openWizard();
         typeWorksheet(QStringLiteral("One more"));
         QVERIFY(save());
-        QCOMPARE(t_->dialogs.texts(), QStringList{kProblem});
+        QCOMPARE(t_->dialogs.shown, QStringList{kProblem});
         QCOMPARE(reg(), before);
         QVERIFY(QFile::exists(sheet(QStringLiteral("One more"))));  // the file written first stays
     }
@@ -326,7 +326,7 @@ class TestAuthoring : public ProgramTest {
         }
         QVERIFY(tabTo(t_->find(kWizard, "Label3", 1)));  // Save
         key(Qt::Key_Return);
-        QCOMPARE(t_->dialogs.texts(), QStringList{kSaved});
+        QCOMPARE(t_->dialogs.shown, QStringList{kSaved});
         const QByteArray byKeyboard = fileBytes(sheet(title));
         QVERIFY(exitWizard() && t_->click(kMenu, "Label2", 17));
         typeWorksheet(title);
@@ -388,7 +388,7 @@ class TestAuthoring : public ProgramTest {
         const QString name = t_->text(kCatalogue, "Label2", slot);
         QVERIFY(t_->click(kCatalogue, "Label2", slot));
         QCOMPARE(
-            t_->dialogs.texts(),
+            t_->dialogs.shown,
             QStringList{QStringLiteral("Are you sure that you want to delete the worksheet %1?").arg(name)});
         if (confirm) names.removeOne(name);
         QCOMPARE(reg(), registerBytes(names));
@@ -417,7 +417,7 @@ class TestAuthoring : public ProgramTest {
         t_->sound.played.clear();
         t_->dialogs.answers = {true};
         QVERIFY(t_->click(kCatalogue, "Label2", 2));
-        QCOMPARE(t_->dialogs.texts(), QStringList{kCorrupted});
+        QCOMPARE(t_->dialogs.shown, QStringList{kCorrupted});
         QCOMPARE(t_->sound.played, QStringList{kClick});  // the click comes first, failure or not
         QVERIFY(t_->top() == kCatalogue && !t_->screen(kQuiz) && !t_->screen(kWizard));
         QCOMPARE(reg(), before);

@@ -42,7 +42,7 @@ class TestPrinting : public ProgramTest {
                          QStringLiteral("Amy Jones of Featherstonehaugh Row"));  // 25 letters kept
         t_->sound.played.clear();
         QVERIFY(t_->click(kResults, "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("Your certificate is now printing.")});
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
         QCOMPARE(t_->printJobs, 1);
         for (const char* line :
              {"Amy Jones of Featherstone", "You have scored 10 out of 10.", "Brambleton", "Excellent Work"})
@@ -57,7 +57,7 @@ class TestPrinting : public ProgramTest {
         perfectQuiz();
         t_->printer.failAt = 30;  // mid-page
         QVERIFY(t_->click(kResults, "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{kFailed});
+        QCOMPARE(t_->dialogs.shown, QStringList{kFailed});
         QVERIFY(!t_->printer.ops.contains(QStringLiteral("end")));
         QCOMPARE(t_->top(), kResults);
     }
@@ -70,7 +70,7 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->click(kQuiz, "Option1", 3));
         t_->sound.played.clear();
         QVERIFY(t_->click(kQuiz, "Label3", 3));  // Print Worksheet
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("Your worksheet is now printing.")});
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your worksheet is now printing.")});
         // Every question with its four answers.
         for (const char* line : {"print 'Question", "print 'A. ", "print 'B. ", "print 'C. ", "print 'D. "})
             QCOMPARE(t_->printer.ops.filter(QLatin1String(line)).size(), 10);
@@ -116,7 +116,7 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->printThreeJobs());
         const QStringList printed{u"Your worksheet is now printing."_s,
                                   u"Your certificate is now printing."_s};
-        QCOMPARE(t_->dialogs.texts(),
+        QCOMPARE(t_->dialogs.shown,
                  expect == u"none"_s ? (QStringList{kFailed, kFailed, kFailed}) : printed);
         if (!expect.isEmpty()) return;
         QCOMPARE(jobs, 3);

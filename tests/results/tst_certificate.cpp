@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "certificate.h"
-#include "printer.h"
+#include "doubles.h"
 
 using namespace bt;
 using namespace Qt::StringLiterals;

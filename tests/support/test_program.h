@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "brambleton.h"
+#include "doubles.h"
 #include "label_button.h"
-#include "printer.h"
 #include "test_files.h"
 
 namespace bt::test {
