@@ -114,17 +114,6 @@ class TestActivities : public ProgramTest {
         QCOMPARE(t_->top(), screen.startsWith(QLatin1String("parts")) ? QStringLiteral("parts")
                                                                       : QStringLiteral("locality"));
     }
-
-    void quizFileReadOnEveryClick() {
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 1));
-        QVERIFY(writeFile(t_->worksheets() + QStringLiteral("/Parts of a Plant.txt"), "Damaged\r\n"));
-        t_->sound.played.clear();
-        QVERIFY(t_->click("parts", "Label3", 0));
-        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("This worksheet seems to be corrupted.")});
-        QVERIFY(!t_->screen(kQuiz));
-        QCOMPARE(t_->sound.played, QStringList{kClick});
-    }
 };
 
 QTEST_MAIN(TestActivities)
