@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "content_check.h"
 #include "picture_box.h"
@@ -133,6 +134,8 @@ class TestTopics : public QObject {
         for (const Question& q : sheet->questions)
             QVERIFY(t_->click(kQuiz, u"Option1"_s, q.correct) && t_->click(kQuiz, u"Label3"_s, 1));
         QCOMPARE(t_->text(kResults, u"Label1"_s), u"Excellent work. You have scored 10 out of 10."_s);
+        QTRY_VERIFY(t_->find<LabelButton>(kResults, u"Label3"_s, 1)->isLit() &&  // the chain ends silent
+                    !t_->screen(kResults)->findChild<QTimer*>(u"Timer3"_s)->isActive());
         QCOMPARE(shownResult().topic, key);
         QCOMPARE(shownResult().activity, u"quiz"_s);
         QVERIFY(t_->click(kResults, u"Label3"_s, 1));
