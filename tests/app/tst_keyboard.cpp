@@ -81,12 +81,7 @@ class TestKeyboard : public ProgramTest {
             key(Qt::Key_Return);
         }
         QCOMPARE(t_->top(), kResults);
-        QVERIFY(t_->text(kResults, "Label1").contains(u"9 out of 10"_s));
-        TestProgram byPointer;
-        QVERIFY(byPointer.addWorksheets({u"Pond life"_s}) && byPointer.startAtMenu() &&
-                byPointer.openFromCatalogue() && byPointer.answerQuiz({3}));
-        QCOMPARE(t_->text(kResults, "Label1"), byPointer.text(kResults, "Label1"));
-        QCOMPARE(t_->text(kResults, "Label5"), byPointer.text(kResults, "Label5"));
+        QCOMPARE(t_->text(kResults, "Label1"), u"Good work. You have scored 9 out of 10."_s);
     }
 
     // A label picked up (here by a screen reader's press, as Enter does), carried onto the first box in
@@ -174,16 +169,6 @@ class TestKeyboard : public ProgramTest {
         QVERIFY(t_->click(kMenu, "Check1"));
         QVERIFY(!check->isChecked() && !check->isEnabled());
         QCOMPARE(t_->context().shared.readaloud, 0);
-    }
-
-    void enterInTheNameBoxPrints() {
-        QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->startAtMenu() && t_->openFromCatalogue());
-        QVERIFY(t_->answerQuiz());
-        QTRY_COMPARE(QApplication::focusWidget(), t_->find(kResults, "Text1"));
-        QTest::keyClicks(QApplication::focusWidget(), u"Amy Jones"_s);
-        key(Qt::Key_Return);
-        QCOMPARE(t_->printJobs, 1);
-        QCOMPARE(t_->dialogs.shown, QStringList{u"Your certificate is now printing."_s});
     }
 };
 

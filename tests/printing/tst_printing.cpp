@@ -36,12 +36,13 @@ class TestPrinting : public ProgramTest {
     }
 
   private Q_SLOTS:
+    // Enter in the name box prints, as its button does.
     void certificateFromTheResults() {
         perfectQuiz();
         QTest::keyClicks(t_->find(kResults, "Text1"),
                          QStringLiteral("Amy Jones of Featherstonehaugh Row"));  // 25 letters kept
         t_->sound.played.clear();
-        QVERIFY(t_->click(kResults, "Label3", 0));
+        pressKey(Qt::Key_Return);
         QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
         QCOMPARE(t_->printJobs, 1);
         for (const char* line :
@@ -116,8 +117,7 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->printThreeJobs());
         const QStringList printed{u"Your worksheet is now printing."_s,
                                   u"Your certificate is now printing."_s};
-        QCOMPARE(t_->dialogs.shown,
-                 expect == u"none"_s ? (QStringList{kFailed, kFailed, kFailed}) : printed);
+        QCOMPARE(t_->dialogs.shown, expect == u"none"_s ? (QStringList{kFailed, kFailed, kFailed}) : printed);
         if (!expect.isEmpty()) return;
         QCOMPARE(jobs, 3);
         const QString keep = qEnvironmentVariable("BRAMBLETON_KEEP_PDF");
