@@ -90,16 +90,6 @@ class TestPrinting : public ProgramTest {
         QCOMPARE(t_->printer.ops, (QStringList{"print ' ' end", "picture 1000 1000", "end"}));
         QVERIFY(t_->dialogs.shown.isEmpty());  // no message when it works, and no click
         QVERIFY(t_->sound.played.isEmpty());
-        QVERIFY(t_->click(kTeacher, "Label3", 2));
-        // The guide prints its text pages only.
-        QVERIFY(t_->click(kMenu, "Label2", 20));
-        QVERIFY(t_->click(kGuide, "Label3", 2));  // page 2
-        QVERIFY(t_->click(kGuide, "Label3", 0));
-        QCOMPARE(t_->printJobs, 2);
-        QVERIFY(t_->click(kGuide, "Label3", 2));
-        QVERIFY(t_->click(kGuide, "Label3", 2));  // page 4: a picture page
-        QTest::mouseClick(t_->find(kGuide, "Label3", 0), Qt::LeftButton);
-        QCOMPARE(t_->printJobs, 2);
     }
 
     // The real printer service from the real screens: each job written as a PDF file of a page or more or,

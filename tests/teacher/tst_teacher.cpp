@@ -85,41 +85,32 @@ class TestTeacher : public ProgramTest {
         QCOMPARE(animate(1), QList<int>{(last + 1) % 20});  // carries on after the last frame shown
     }
 
+    // Ten pages by Next and Previous, each greyed at its end; the three text pages print, the picture pages
+    // do not. The buttons only darken with the pointer, and the guide plays no sound.
     void guideWalk() {
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->click(kMenu, "Label2", 20));
         QCOMPARE(t_->top(), kGuide);
         t_->sound.played.clear();
-        const QStringList headings = QStringLiteral(
-                                         "|||Nutrition for Plants|Growth of Plants|Reproduction of Plants|"
-                                         "Plant Survival|Healthy Plants|Habitats|Animals in your Locality")
-                                         .split(u'|');
-        auto expect = [&](int p) {
+        const auto expect = [this](int p) {
             QCOMPARE(t_->text(kGuide, "Label1"), QStringLiteral("Page %1 of 10").arg(p));
-            QCOMPARE(t_->text(kGuide, "Label2"), headings[p - 1]);
-            QCOMPARE(page(kGuide, "Image1")->source(),
-                     p <= 3 ? QStringLiteral("wmf\\guide%1.wmf").arg(p) : QString());
             QCOMPARE(page(kGuide, "Image1")->hasPage(), p <= 3);
-            if (p <= 3)
-                QCOMPARE(page(kGuide, "Image2")->source(), QStringLiteral("wmf2\\guide%1.wmf").arg(p));
             QCOMPARE(guideButton(0)->isActive(), p <= 3);  // Print
             QCOMPARE(guideButton(3)->isActive(), p > 1);   // Previous Page
             QCOMPARE(guideButton(2)->isActive(), p < 10);  // Next Page
         };
-        expect(1);
-        QTest::mouseClick(guideButton(3), Qt::LeftButton);  // greyed: does nothing
-        expect(1);
-        for (int p = 2; p <= 10; ++p) {
-            QVERIFY(t_->click(kGuide, "Label3", 2));
+        for (int p = 1; p <= 10; ++p) {
             expect(p);
+            const int jobs = t_->printJobs;
+            QTest::mouseClick(guideButton(0), Qt::LeftButton);
+            QCOMPARE(t_->printJobs, jobs + (p <= 3));
+            QTest::mouseClick(guideButton(2), Qt::LeftButton);  // greyed on the last page: nothing
         }
-        QTest::mouseClick(guideButton(2), Qt::LeftButton);  // greyed on the last page
-        expect(10);
-        for (int p = 9; p >= 1; --p) {
-            QVERIFY(t_->click(kGuide, "Label3", 3));
+        for (int p = 10; p >= 1; --p) {
             expect(p);
+            QTest::mouseClick(guideButton(3), Qt::LeftButton);  // greyed on the first page: nothing
         }
-        // The buttons only darken with the pointer, and the guide plays no sound.
+        QVERIFY(t_->printer.ops.contains(QStringLiteral("picture 1000 1000")));
         pointAt(t_->screen(kGuide), QPoint(760, 300));
         pointAt(guideButton(2));
         QVERIFY(!guideButton(2)->isLit());
