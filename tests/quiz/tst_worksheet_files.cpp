@@ -48,50 +48,45 @@ class TestWorksheetFiles : public QObject {
     // Quotes are written only where needed: a plain worksheet's bytes are as earlier versions wrote them.
     void textsReadBackExactly_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fits");
-        QTest::addColumn<bool>("plainBytes");
-        const auto row = [](const char* name, const QString& text, bool fits, bool plain) {
-            QTest::newRow(name) << text << fits << plain;
-        };
-        row("plain", u"Roots"_s, true, true);
-        row("comma", u"Roots, stems"_s, true, true);
-        row("empty", QString(), true, true);
-        row("double quote inside", u"The \"root\" hairs"_s, true, true);
-        row("trailing blank", u"Roots "_s, true, true);
-        row("beyond Windows-1252", u"Does a Zośka’s plant grow?"_s, true, true);
-        row("leading zero-width no-break space", QChar(0xFEFF) + u"Roots"_s, true, true);
-        row("beginning as a byte-order mark does in Windows-1252", u"ï»¿Roots"_s, true, true);
-        row("ampersand", u"Salt & pepper"_s, true, false);
-        row("ampersand and comma", u"Salt & pepper, please"_s, true, false);
-        row("leading blank", u" Roots"_s, true, false);
-        row("leading tab", u"\tRoots"_s, true, false);
-        row("blanks only", u"   "_s, true, false);
-        row("leading double quote", u"\"Roots"_s, false, false);
-        row("line feed", u"Roots\nor stems"_s, false, false);
-        row("carriage return", u"Roots\ror stems"_s, false, false);
-        row("unpaired surrogate", u"Roots"_s + QChar(0xD800), false, false);
-        row("quoted and a quote inside", u"\"Roots\" they say"_s, false, false);
-        row("ampersand and a quote", u"Salt & \"pepper\""_s, false, false);
+        QTest::addColumn<QByteArray>("spare");  // the record after the title; empty: the text is refused
+        for (const auto& [name, text] :
+             {std::pair("plain", u"Roots"_s), std::pair("comma", u"Roots, stems"_s),
+              std::pair("empty", QString()), std::pair("trailing blank", u"Roots "_s),
+              std::pair("double quote inside", u"The \"root\" hairs"_s),
+              std::pair("beyond Windows-1252", u"Does a Zośka’s plant grow?"_s),
+              std::pair("leading zero-width no-break space", u"\uFEFFRoots"_s),
+              std::pair("as a byte-order mark in Windows-1252", u"ï»¿Roots"_s)})
+            QTest::newRow(name) << text << " \r"_ba;
+        for (const auto& [name, text] :
+             {std::pair("ampersand", u"Salt & pepper"_s),
+              std::pair("ampersand and comma", u"Salt & pepper, please"_s),
+              std::pair("leading blank", u" Roots"_s), std::pair("leading tab", u"\tRoots"_s),
+              std::pair("blanks only", u"   "_s)})
+            QTest::newRow(name) << text << "2\r"_ba;
+        for (const auto& [name, text] :
+             {std::pair("leading double quote", u"\"Roots"_s), std::pair("line feed", u"Roots\nor stems"_s),
+              std::pair("carriage return", u"Roots\ror stems"_s),
+              std::pair("unpaired surrogate", u"Roots\xD800"_s),
+              std::pair("quoted and a quote inside", u"\"Roots\" they say"_s),
+              std::pair("ampersand and a quote", u"Salt & \"pepper\""_s)})
+            QTest::newRow(name) << text << QByteArray();
     }
     void textsReadBackExactly() {
         QFETCH(QString, text);
-        QFETCH(bool, fits);
-        QFETCH(bool, plainBytes);
+        QFETCH(QByteArray, spare);
+        QCOMPARE(textFitsFile(text), !spare.isEmpty());
         for (const bool inTitle : {false, true}) {
             QFile::remove(sheet_);
             Worksheet w = sample(inTitle ? text : u"Plants"_s);
             w.questions[4].answers[1] = text;
-            QCOMPARE(textFitsFile(text), fits);
-            QCOMPARE(writeWorksheet(sheet_, w), fits);
-            if (!fits) {
-                QVERIFY(!QFile::exists(sheet_));
-                continue;
-            }
+            QCOMPARE(writeWorksheet(sheet_, w), !spare.isEmpty());
+            QCOMPARE(QFile::exists(sheet_), !spare.isEmpty());
+            if (spare.isEmpty()) continue;
             QCOMPARE(readWorksheetFile(sheet_), w);
-            QCOMPARE(fileBytes(sheet_).split('\n').value(1), plainBytes ? " \r" : "2\r");  // the spare
+            QCOMPARE(fileBytes(sheet_).split('\n').value(1), spare);
         }
         // Lines ended by LF alone, as other programs write them, read the same.
-        if (fits && !text.contains(u'\t')) {
+        if (!spare.isEmpty() && !text.contains(u'\t')) {
             QVERIFY(writeFile(sheet_, fileBytes(sheet_).replace("\r\n", "\n")));
             QCOMPARE(readWorksheetFile(sheet_)->questions[4].answers[1], text);
         }
