@@ -31,17 +31,7 @@ class TestActivities : public ProgramTest {
     bool press(int button) { return t_->click(board_, "Label3", button); }
     bool checkScoreShown() { return t_->shown(board_, "Label3", 2); }
 
-    // Drags label k with a mouse button, as a pupil does: press at its centre, move in steps until its centre
-    // is at the point (pixels on the screen), release.
-    void drag(int k, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* l = label(k);
-        QWidget* screen = t_->screen(board_);
-        const QPoint from = l->mapTo(screen, l->rect().center());
-        QTest::mousePress(l, button, {}, l->rect().center());
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(l, l->mapFrom(screen, from + (to - from) * step / 4));
-        QTest::mouseRelease(l, button, {}, l->mapFrom(screen, to));
-    }
+    void drag(int k, QPoint to, Qt::MouseButton button = Qt::LeftButton) { test::drag(label(k), to, button); }
     void dragTo(int k, QWidget* box) { drag(k, box->geometry().center()); }
 
   private Q_SLOTS:

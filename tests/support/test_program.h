@@ -117,6 +117,10 @@ class ProgramTest : public QObject {
 // Moves the pointer to a point of a widget (its centre by default), as a real pointer would.
 void pointAt(QWidget* widget, QPoint at = QPoint(-1, -1));
 
+// Drags a widget (a board's label) with a mouse button, as a pupil does: pressed at its centre, moved in
+// steps until its centre is at `to` (in its parent's coordinates), let go.
+void drag(QWidget* label, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
 // Lets pending deferred deletions happen, as the event loop would after a handler returns.
 void settle();
 
