@@ -92,6 +92,17 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->sound.played.isEmpty());
     }
 
+    // A job longer than a page goes on to a second page, line after line: 25 lines of 36 points fill more
+    // than one page and less than two.
+    void overTwoPages() {
+        QTemporaryDir dir;
+        QtPrinter printer(dir.filePath(u"long.pdf"_s));
+        printer.setFontSize(36);
+        for (int i = 1; i <= 25; ++i) printer.print(u"Line %1"_s.arg(i), true);
+        printer.endDocument();
+        QCOMPARE(pdfPages(dir.filePath(u"long.pdf"_s)), 2);
+    }
+
     // The real printer service from the real screens: each job written as a PDF file of a page or more or,
     // run by print_e2e.sh with a CUPS server of its own, sent to the system's default printer. The script
     // sets BRAMBLETON_E2E_EXPECT to "pdf" when its PDF printer is the default and "none" when there is none.
