@@ -77,7 +77,9 @@ class TestContentPaths : public QObject {
     void readOnlyBesideTheProgram() {
         const QString multiple = dir_.filePath(u"ro/content/multiple"_s), data = dir_.filePath(u"nobody"_s);
         QVERIFY(writeFile(multiple + u"/Plant.txt"_s) && writeFile(multiple + u"/track.txt"_s, " 0 \r\n"));
-        QVERIFY(QDir().mkpath(data) && ::chmod(qPrintable(multiple), 0555) == 0);
+        QVERIFY(QDir().mkpath(data) &&
+                ::chmod(qPrintable(multiple), 0555) == 0);  // the register itself writable
+        QVERIFY(::chmod(qPrintable(multiple + u"/track.txt"_s), 0666) == 0);
         QVERIFY(::chmod(qPrintable(dir_.path()), 0755) == 0 && ::chown(qPrintable(data), 65534, 65534) == 0);
         const auto check = [&] {
             qputenv("XDG_DATA_HOME", data.toLocal8Bit());
