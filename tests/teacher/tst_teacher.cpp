@@ -36,25 +36,33 @@ class TestTeacher : public ProgramTest {
     }
 
   private Q_SLOTS:
+    // Each page from its menu entry; a missing screen page leaves the screen whole.
     void pagesFromTheMenu_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("introduction") << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152);
+        QTest::addColumn<bool>("missing");  // the screen page's file removed first
+        QTest::newRow("introduction")
+            << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152) << false;
         QTest::newRow("acknowledgments")
-            << 19 << QStringLiteral("wmf\\acknowledgments.wmf") << QColor(49, 130, 212);
+            << 19 << QStringLiteral("wmf\\acknowledgments.wmf") << QColor(49, 130, 212) << false;
+        QTest::newRow("introduction, its screen page missing")
+            << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152) << true;
     }
     void pagesFromTheMenu() {
         QFETCH(int, entry);
         QFETCH(QString, shown);
         QFETCH(QColor, background);
+        QFETCH(bool, missing);
+        QVERIFY(!missing || QFile::remove(t_->folder() + u'/' + QString(shown).replace(u'\\', u'/')));
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->click(kMenu, "Label2", entry));
         QCOMPARE(t_->top(), kTeacher);
         QCOMPARE(page(kTeacher, "Image1")->source(), shown);
         QCOMPARE(page(kTeacher, "Image2")->source(),
                  QString(shown).replace(QLatin1String("wmf\\"), QLatin1String("wmf2\\")));
-        QVERIFY(page(kTeacher, "Image1")->hasPage() && page(kTeacher, "Image2")->hasPage());
+        QCOMPARE(page(kTeacher, "Image1")->hasPage(), !missing);
+        QVERIFY(page(kTeacher, "Image2")->hasPage());
         QVERIFY(!page(kTeacher, "Image2")->isVisible());  // the print version is held, not shown
         QVERIFY(page(kTeacher, "Image1")->width() <= 696 && page(kTeacher, "Image1")->height() <= 528);
         QCOMPARE(t_->screen(kTeacher)->palette().color(QPalette::Window), background);
@@ -117,15 +125,6 @@ class TestTeacher : public ProgramTest {
         QVERIFY(t_->click(kGuide, "Label3", 1));
         QCOMPARE(t_->top(), kMenu);
         QVERIFY(t_->sound.played.isEmpty());
-    }
-
-    void missingPageLeavesTheScreenWhole() {
-        QVERIFY(QFile::remove(t_->folder() + QStringLiteral("/wmf/introduction.wmf")));
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 15));
-        QVERIFY(!page(kTeacher, "Image1")->hasPage());
-        QVERIFY(page(kTeacher, "Image2")->hasPage());
-        QCOMPARE(t_->top(), kTeacher);
     }
 };
 
