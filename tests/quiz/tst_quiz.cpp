@@ -38,26 +38,8 @@ class TestQuiz : public ProgramTest {
         return lines;
     }
     LabelButton* resultsButton(int i) { return t_->find<LabelButton>(kResults, "Label3", i); }
-    // The results screen's start-up chain has run: picture, lit buttons, then the sound.
-    void waitForChain() {
-        QTRY_VERIFY(!t_->screen(kResults)->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive() &&
-                    resultsButton(1)->isLit());
-    }
 
   private Q_SLOTS:
-    void firstQuestion() {
-        openTestQuiz();
-        QCOMPARE(quizText("Label5"), QStringLiteral("Brambleton"));
-        QCOMPARE(quizText("Label6"), QStringLiteral("Test sheet"));
-        QCOMPARE(quizText("Label4"), QStringLiteral("Question 1"));
-        QCOMPARE(quizText("Label2"), QStringLiteral("What is question 1 about?"));
-        QCOMPARE(t_->text(kQuiz, "Option1", 3), QStringLiteral("Answer C"));
-        QVERIFY(t_->find<PictureBox>(kQuiz, "Picture1")->hasPicture());
-        QVERIFY(!t_->shown(kQuiz, "Label3", 0));  // no going back from question 1
-        QCOMPARE(t_->text(kQuiz, "Label3", 1), QStringLiteral("Next Question >>"));
-        for (int i = 1; i <= 4; ++i) QVERIFY(!t_->find<QRadioButton>(kQuiz, "Option1", i)->isChecked());
-    }
-
     void wholeQuizzes_data() {
         QTest::addColumn<QList<int>>("wrongOnes");
         QTest::addColumn<bool>("blank");
@@ -89,7 +71,8 @@ class TestQuiz : public ProgramTest {
         QCOMPARE(resultsText("Label5").isEmpty(), perfect);
         QCOMPARE(t_->shown(kResults, "Text1"), perfect);
         QVERIFY(!resultsButton(1)->isLit());  // plain until the start-up chain lights it
-        waitForChain();
+        QTRY_VERIFY(!t_->screen(kResults)->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive() &&
+                    resultsButton(1)->isLit());  // the start-up chain has run: picture, lit buttons, sound
         QVERIFY(t_->find<PictureBox>(kResults, "Picture1")->hasPicture());
         if (perfect) QCOMPARE(QApplication::focusWidget(), t_->find(kResults, "Text1"));
         QCOMPARE(t_->sound.played.count(kClick), 10);
@@ -124,10 +107,19 @@ class TestQuiz : public ProgramTest {
         QCOMPARE(t_->sound.played, QStringList{kClick});  // the notice's own button is silent
     }
 
-    // Choosing plays a typekey once; Next clears the choice; Previous shows the question afresh; the last
-    // question's Next checks the score; Exit marks nothing.
+    // The first question, with no going back; choosing plays a typekey once; Next clears the choice;
+    // Previous shows the question afresh; the last question's Next checks the score; Exit marks nothing.
     void choosingAndMoving() {
         openTestQuiz();
+        QCOMPARE(quizText("Label5"), QStringLiteral("Brambleton"));
+        QCOMPARE(quizText("Label6"), QStringLiteral("Test sheet"));
+        QCOMPARE(quizText("Label4"), QStringLiteral("Question 1"));
+        QCOMPARE(quizText("Label2"), QStringLiteral("What is question 1 about?"));
+        QCOMPARE(t_->text(kQuiz, "Option1", 3), QStringLiteral("Answer C"));
+        QVERIFY(t_->find<PictureBox>(kQuiz, "Picture1")->hasPicture());
+        QVERIFY(!t_->shown(kQuiz, "Label3", 0));  // no going back from question 1
+        QCOMPARE(t_->text(kQuiz, "Label3", 1), QStringLiteral("Next Question >>"));
+        for (int i = 1; i <= 4; ++i) QVERIFY(!t_->find<QRadioButton>(kQuiz, "Option1", i)->isChecked());
         choose(2);
         choose(2);  // already chosen: nothing changes
         QCOMPARE(t_->sound.played, QStringList{kTypekey});
