@@ -140,16 +140,16 @@ class TestWorksheetFiles : public QObject {
         };
         const QByteArray ab = registerBytes({"A", "B"}), full = registerBytes(sheetNames(1000));
         const QString lake = QStringLiteral("Łąka i staw");
+        const QByteArray broken = " 4 \r\nA\r\nB\r\n";  // a count above its names
         row("read: none", " 0 \r\n", "", true, {}, {});
         row("read: three names", " 3 \r\nA\r\nB\r\nC\r\n", "", true, {}, {"A", "B", "C"});
         row("read: extra names ignored", " 1 \r\nA\r\nB\r\n", "", true, {}, {"A"});
         row("read: quoted name with comma", registerBytes({"A, b"}), "", true, {}, {"A, b"});
-        row("read: count above the names keeps what was read", " 4 \r\nA\r\nB\r\n", "", false, {},
-            {"A", "B"});
+        row("read: a count above the names keeps what was read", broken, "", false, {}, {"A", "B"});
         row("read: no line end after the last name", " 2 \r\nA\r\nB", "", true, {}, {"A", "B"});
         row("read: garbage count", "\x01\x02garbage\r\nA\r\n", "", false, {}, {});
         row("read: negative count", " -2 \r\nA\r\n", "", false, {}, {});
-        row("read: more than 1000 stops at 1000", registerBytes(sheetNames(1005)), "", false, {},
+        row("read: past 1000 stops at 1000", registerBytes(sheetNames(1005)), "", false, {},
             sheetNames(1000));
         row("add: the first", " 0 \r\n", "+Minibeasts", true, " 1 \r\nMinibeasts\r\n", {});
         row("add: appended last", ab, "+C", true, registerBytes({"A", "B", "C"}), {"A", "B"});
@@ -157,17 +157,14 @@ class TestWorksheetFiles : public QObject {
         row("add: other case is another name", ab, "+a", true, registerBytes({"A", "B", "a"}), {"A", "B"});
         row("add: a comma title quoted", ab, "+A, b", true, " 3 \r\nA\r\nB\r\n\"A, b\"\r\n", {"A", "B"});
         row("add: a comma title found, not doubled", registerBytes({"A, b"}), "+A, b", true, {}, {"A, b"});
-        row("add: a leading blank kept in quotes", ab, "+ C", true, " 3 \r\nA\r\nB\r\n\" C\"\r\n",
-            {"A", "B"});
+        row("add: a leading blank quoted", ab, "+ C", true, " 3 \r\nA\r\nB\r\n\" C\"\r\n", {"A", "B"});
         row("read: a quoted leading blank", " 1 \r\n\" C\"\r\n", "", true, {}, {" C"});
         row("add: the 1000th", registerBytes(sheetNames(999)), "+Sheet 1000", true, full, sheetNames(999));
         row("add: full, no 1001st", full, "+Sheet 1001", false, {}, sheetNames(1000));
         row("add: full, but a known name saves", full, "+Sheet 500", true, {}, sheetNames(1000));
         row("add: no register", "-", "+A", false, {}, {});
-        row("add: a register that does not read whole changes nothing", " 4 \r\nA\r\nB\r\n", "+C", false, {},
-            {});
-        row("delete: a register that does not read whole changes nothing", " 4 \r\nA\r\nB\r\n", "-A", false,
-            {}, {});
+        row("add: a register that does not read whole is kept", broken, "+C", false, {}, {});
+        row("delete: a register that does not read whole is kept", broken, "-A", false, {}, {});
         row("add: beyond Windows-1252", ab, "+" + lake, true,
             "\xEF\xBB\xBF" + (u" 3 \r\nA\r\nB\r\n"_s + lake + u"\r\n"_s).toUtf8(), {"A", "B"});
         row("delete: the second of three", registerBytes({"A", "B", "C"}), "-B", true,
