@@ -13,6 +13,7 @@
 
 #include "board_screen.h"
 #include "context.h"
+#include "doubles.h"
 #include "fonts.h"
 #include "grey.h"
 #include "topic_file.h"

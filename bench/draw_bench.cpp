@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "brambleton.h"
+#include "doubles.h"
 #include "fonts.h"
 #include "grey.h"
 #include "label_button.h"
-#include "printer.h"
 #include "screens.h"
 #include "text_file.h"
 #include "worksheet_files.h"

@@ -6,7 +6,6 @@
 // spooler refuses, a page that cannot be started); a routine that prints catches it and tells the user.
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -48,41 +47,5 @@ class Printer {
 
 // Makes the printer for one print job.
 using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
-
-// Test double: records every operation as a line of text ("size 25", "x 1440", "print 'Brambleton' end",
-// "line 45 270 11955 270", "end"). Text is 10 twips a character per point of size, so widths are easy to
-// work out by hand. failAt makes the given operation number (counting from 1) throw, as a printer that
-// fails part-way; failAt 1 is a machine with no printer.
-class RecordingPrinter final : public Printer {
-  public:
-    RecordingPrinter(double width = 11000, double height = 15000) : width_(width), height_(height) {}
-    // A printer for one more job that records into the same list as `log`, and fails as it does.
-    explicit RecordingPrinter(RecordingPrinter& log) : RecordingPrinter(log.width_, log.height_) {
-        log_ = &log;
-    }
-
-    void setTextColour(int red, int green, int blue) override;
-    void setFontName(const QString& name) override;
-    void setFontSize(double points) override;
-    void setCurrentX(double twips) override;
-    void print(const QString& text, bool lineEnd) override;
-    double textWidth(const QString& text) override;
-    void setLineWidth(int pixels) override;
-    void line(double x1, double y1, double x2, double y2) override;
-    void drawPicture(const Metafile& picture, double x, double y) override;
-    double printableWidth() override;
-    double printableHeight() override;
-    void endDocument() override;
-
-    QStringList ops;
-    int failAt = 0;
-
-  private:
-    void record(const QString& op);
-    RecordingPrinter* log_ = this;
-    double width_;
-    double height_;
-    double size_ = 12;
-};
 
 }  // namespace bt

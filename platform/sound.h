@@ -4,7 +4,6 @@
 // playing, or stops one.
 
 #include <QString>
-#include <QStringList>
 
 namespace bt {
 
@@ -12,13 +11,6 @@ class Sound {
   public:
     virtual ~Sound() = default;
     virtual void play(const QString& relativePath) = 0;
-};
-
-// Test double: remembers every path it was asked to play, in order.
-class RecordingSound final : public Sound {
-  public:
-    void play(const QString& relativePath) override { played.append(relativePath); }
-    QStringList played;
 };
 
 }  // namespace bt

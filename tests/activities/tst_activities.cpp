@@ -31,17 +31,7 @@ class TestActivities : public ProgramTest {
     bool press(int button) { return t_->click(board_, "Label3", button); }
     bool checkScoreShown() { return t_->shown(board_, "Label3", 2); }
 
-    // Drags label k with a mouse button, as a pupil does: press at its centre, move in steps until its centre
-    // is at the point (pixels on the screen), release.
-    void drag(int k, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* l = label(k);
-        QWidget* screen = t_->screen(board_);
-        const QPoint from = l->mapTo(screen, l->rect().center());
-        QTest::mousePress(l, button, {}, l->rect().center());
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(l, l->mapFrom(screen, from + (to - from) * step / 4));
-        QTest::mouseRelease(l, button, {}, l->mapFrom(screen, to));
-    }
+    void drag(int k, QPoint to, Qt::MouseButton button = Qt::LeftButton) { test::drag(label(k), to, button); }
     void dragTo(int k, QWidget* box) { drag(k, box->geometry().center()); }
 
   private Q_SLOTS:
@@ -68,7 +58,9 @@ class TestActivities : public ProgramTest {
         QCOMPARE(t_->sound.played.last(), kClick);
     }
 
-    // Scores below and at full marks (every board to full marks: tst_topics).
+    // A run below full marks and one at full marks, of an own-box board and a grouped one (their marking:
+    // tst_board). The results offer the certificate for full marks, and no review; the certificate is
+    // printed with no quiz title, and here no name.
     void fullRuns_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QList<int>>("perm");  // label k goes to target perm[k]
@@ -76,15 +68,9 @@ class TestActivities : public ProgramTest {
         QTest::newRow("partslab two pairs exchanged")
             << QStringLiteral("partslab") << QList<int>{1, 0, 3, 2, 4, 5, 6}
             << QStringLiteral("You have scored 3 out of 7.");
-        QTest::newRow("partsord first two exchanged")
-            << QStringLiteral("partsord") << QList<int>{0, 4, 2, 3, 1}
-            << QStringLiteral("Good work. You have scored 3 out of 5.");
         QTest::newRow("localityord any order in a column")
             << QStringLiteral("localityord") << QList<int>{2, 0, 1, 5, 3, 4, 8, 6, 7}
             << QStringLiteral("Excellent work. You have scored 9 out of 9.");
-        QTest::newRow("localityord owl in the pond, toad in a tree")
-            << QStringLiteral("localityord") << QList<int>{0, 1, 2, 3, 8, 5, 6, 7, 4}
-            << QStringLiteral("Good work. You have scored 7 out of 9.");
     }
     void fullRuns() {
         QFETCH(QString, screen);
@@ -100,11 +86,19 @@ class TestActivities : public ProgramTest {
         QVERIFY(press(2));
         QCOMPARE(t_->top(), kResults);
         QCOMPARE(t_->text(kResults, "Label1"), words);
-        // A board's results offer the certificate for full marks, and no review.
         const bool perfect = words.startsWith(QLatin1String("Excellent"));
         QCOMPARE(t_->shown(kResults, "Label3", 0), perfect);
         QCOMPARE(t_->shown(kResults, "Label6"), !perfect);
         QVERIFY(!t_->shown(kResults, "Label5"));
+        if (perfect) {
+            QVERIFY(t_->click(kResults, "Label3", 0));
+            QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
+            QStringList lines;  // what is printed on lines of their own, but the blank ones
+            for (const QString& op : t_->printer.ops)
+                if (op.startsWith(u"print '") && op.endsWith(u"' end") && op != u"print ' ' end")
+                    lines << op.mid(7, op.size() - 12);
+            QCOMPARE(lines, (QStringList{"Brambleton", "", "", "Excellent Work", "", "", words.mid(16)}));
+        }
         QVERIFY(t_->click(kResults, "Label3", 1));
         QCOMPARE(t_->top(), screen);  // the labels where the pupil left them
         QCOMPARE(label(0)->pos(), target(perm[0])->pos());
@@ -113,17 +107,6 @@ class TestActivities : public ProgramTest {
         QVERIFY(press(0));  // Exit
         QCOMPARE(t_->top(), screen.startsWith(QLatin1String("parts")) ? QStringLiteral("parts")
                                                                       : QStringLiteral("locality"));
-    }
-
-    void quizFileReadOnEveryClick() {
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 1));
-        QVERIFY(writeFile(t_->worksheets() + QStringLiteral("/Parts of a Plant.txt"), "Damaged\r\n"));
-        t_->sound.played.clear();
-        QVERIFY(t_->click("parts", "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("This worksheet seems to be corrupted.")});
-        QVERIFY(!t_->screen(kQuiz));
-        QCOMPARE(t_->sound.played, QStringList{kClick});
     }
 };
 

@@ -20,11 +20,10 @@ const TopicCatalogue& shipped() {
         QStringLiteral(BRAMBLETON_SOURCE_CONTENT), QStringLiteral(BRAMBLETON_SOURCE_CONTENT "/multiple")));
     return topics;
 }
-const BoardLayout& partslab() {
-    return shipped().atEntry(1)->activities[0].layout;
-}
-const BoardLayout& localityord() {
-    return shipped().atEntry(10)->activities[1].layout;
+// A shipped board by its screen's name: "partslab", "partsord" or "localityord".
+const BoardLayout& shippedBoard(const QString& name) {
+    const Topic* topic = shipped().atEntry(name.startsWith(u"parts") ? 1 : 10);
+    return topic->activities[name == u"partslab" ? 0 : 1].layout;
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ class TestBoard : public QObject {
     }
 
     void dragCentresTheLabelOnThePointer() {
-        Board b = boardOf(partslab());
+        Board b = boardOf(shippedBoard(QStringLiteral("partslab")));
         const BoardPoint start = b.label(0);
         b.drag(0, 1965 / 2.0f, 375 / 2.0f);  // pointer at the label's centre: no jump
         QCOMPARE(b.label(0), start);
@@ -74,7 +73,7 @@ class TestBoard : public QObject {
     }
 
     void snailHomeSlotCapture() {
-        Board b = boardOf(localityord());
+        Board b = boardOf(shippedBoard(QStringLiteral("localityord")));
         QCOMPARE(b.home(0).width, 2565.f);  // the slots take the labels' width
         b.place(0, {3680, 6600});
         b.drop(0);
@@ -84,31 +83,35 @@ class TestBoard : public QObject {
         QCOMPARE(b.label(0), (BoardPoint{2040, 6600}));  // taken by the slot of item 5
     }
 
-    // Marking rules the screens' runs do not reach.
+    // Own-box boards count each label on its own box; grouped ones, each on a box of its group.
     void marking_data() {
-        QTest::addColumn<bool>("grouped");
-        QTest::addColumn<QList<int>>("perm");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QList<int>>("perm");  // label k on the target box of item perm[k]
         QTest::addColumn<int>("score");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("partslab, two on one box, one box empty")
-            << false << QList<int>{0, 0, 2, 3, 4, 5, 6} << 6 << true;
-        QTest::newRow("partslab, one label left home") << false << QList<int>{0, 1, 2, 3, 4, 5} << 6 << false;
-        QTest::newRow("localityord, two pond animals on one box")
-            << true << QList<int>{0, 1, 2, 3, 3, 5, 6, 7, 8} << 9 << true;
-        QTest::newRow("localityord, a tree animal in the pond")
-            << true << QList<int>{0, 1, 2, 3, 4, 6, 6, 7, 8} << 8 << true;
+        const auto row = [](const char* name, const char* board, const QList<int>& perm, int score,
+                            bool complete) {
+            QTest::newRow(name) << QString::fromLatin1(board) << perm << score << complete;
+        };
+        row("partslab, two on one box, one box empty", "partslab", {0, 0, 2, 3, 4, 5, 6}, 6, true);
+        row("partslab, one label left home", "partslab", {0, 1, 2, 3, 4, 5}, 6, false);
+        row("partsord, first two exchanged", "partsord", {0, 4, 2, 3, 1}, 3, true);
+        row("localityord, two pond animals on one box", "localityord", {0, 1, 2, 3, 3, 5, 6, 7, 8}, 9, true);
+        row("localityord, a tree animal in the pond", "localityord", {0, 1, 2, 3, 4, 6, 6, 7, 8}, 8, true);
+        row("localityord, owl in the pond, toad in a tree", "localityord", {0, 1, 2, 3, 8, 5, 6, 7, 4}, 7,
+            true);
     }
     void marking() {
-        QFETCH(bool, grouped);
+        QFETCH(QString, board);
         QFETCH(QList<int>, perm);
         QFETCH(int, score);
         QFETCH(bool, complete);
-        const Board b = placed(grouped ? localityord() : partslab(), perm);
+        const Board b = placed(shippedBoard(board), perm);
         QCOMPARE(b.mark(), score);
         QCOMPARE(b.complete(), complete);
         const ActivityResult result = b.result();
         QCOMPARE(result.score, score);
-        QCOMPARE(result.outof, grouped ? 9 : 7);
+        QCOMPARE(result.outof, int(shippedBoard(board).items.size()));
         QVERIFY(!result.quiz && result.certtitle.isEmpty());
     }
 };

@@ -4,9 +4,9 @@
 // nothing.
 
 #include <QDirIterator>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "content_check.h"
 #include "picture_box.h"
@@ -22,43 +22,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A topic that is nobody's code: on the Habitats entry, with the animal topic's pictures and pages, a quiz
-// of its own and two small boards, one ordered and one grouped.
-const QByteArray kAddedTopic = R"({
-    "key": "pond", "menuEntry": 8, "title": "Habitats",
-    "picture": "images/garden.jpg", "quiz": "multiple/Pond Quiz.txt", "quizPicture": "images/snailsm.jpg",
-    "keyFacts": "key locality.wmf", "notes": "locality.wmf",
-    "activities": [
-        {"kind": "ordering", "labels": {"width": 2205, "height": 375, "points": 11.25, "wrap": false},
-         "homes": "label size", "marking": "own box", "title": {"box": [0, 0, 4425, 705], "points": 24},
-         "items": [{"answer": "Frogspawn", "target": [600, 4000], "home": [600, 6500]},
-                   {"answer": "Tadpole", "target": [3600, 4000], "home": [3600, 6500]},
-                   {"answer": "Frog", "target": [6600, 4000], "home": [6600, 6500]}],
-         "pictures": [], "captions": []},
-        {"kind": "ordering", "caption": "Sorting", "labels": {"width": 2205, "height": 375, "points": 11.25, "wrap": false},
-         "homes": "label size", "marking": "group", "title": {"box": [0, 0, 4425, 705], "points": 24},
-         "items": [{"answer": "Newt", "target": [600, 3000], "home": [600, 6500], "group": "Pond"},
-                   {"answer": "Owl", "target": [6600, 3000], "home": [3600, 6500], "group": "Tree"},
-                   {"answer": "Toad", "target": [600, 3600], "home": [6600, 6500], "group": "Pond"}],
-         "pictures": [{"file": "images/garden.jpg", "box": [7000, 1000, 4000, 1800]}],
-         "captions": [{"name": "Label7", "text": "Sort them.", "box": [7080, 0, 4785, 345], "font": "sans",
-                       "points": 12, "colour": [128, 255, 255], "align": "right"}]}
-    ],
-    "pictureWords": {}
-})";
-
+// A topic no code names: the one on the Habitats entry, under a key and with a quiz of its own.
 void addTopic(const QString& folder) {
-    // Every entry of the menu may be lit already: the topic on entry 8 makes way.
     for (const QFileInfo& f : QDir(folder + u"/topics"_s).entryInfoList({u"*.json"_s})) {
-        const TopicRead read = readTopic(fileBytes(f.filePath()));
-        if (read.topic && read.topic->menuEntry == 8) QVERIFY(QFile::remove(f.filePath()));
+        std::optional<Topic> topic = readTopic(fileBytes(f.filePath())).topic;
+        if (!topic || topic->menuEntry != 8) continue;
+        topic->key = u"pond"_s;
+        topic->worksheet = u"multiple/Pond Quiz.txt"_s;
+        QVERIFY(QFile::remove(f.filePath()) &&
+                writeFile(folder + u"/topics/pond.json"_s, writeTopic(*topic)));
     }
-    QVERIFY(writeFile(folder + u"/topics/pond.json"_s, kAddedTopic));
     QVERIFY(writeFile(folder + u"/multiple/Pond Quiz.txt"_s, testSheet(u"Pond Quiz"_s)));
-}
-
-QByteArray partsFile() {
-    return fileBytes(sourceContent() + u"/topics/parts.json"_s);
 }
 
 }  // namespace
@@ -66,18 +40,6 @@ QByteArray partsFile() {
 class TestTopics : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t_;
-
-    // Drags label k of a board so that its centre lands on the centre of box, as a pupil does.
-    void dragTo(const QString& board, int k, QWidget* box) {
-        QWidget* l = t_->find(board, u"Label2"_s, k);
-        QWidget* screen = t_->screen(board);
-        QVERIFY(l && box && screen);
-        const QPoint from = l->mapTo(screen, l->rect().center()), to = box->geometry().center();
-        QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center());
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(l, l->mapFrom(screen, from + (to - from) * step / 4));
-        QTest::mouseRelease(l, Qt::LeftButton, {}, l->mapFrom(screen, to));
-    }
 
     const ActivityResult& shownResult() { return static_cast<Welldone*>(t_->screen(kResults))->result(); }
 
@@ -133,6 +95,8 @@ class TestTopics : public QObject {
         for (const Question& q : sheet->questions)
             QVERIFY(t_->click(kQuiz, u"Option1"_s, q.correct) && t_->click(kQuiz, u"Label3"_s, 1));
         QCOMPARE(t_->text(kResults, u"Label1"_s), u"Excellent work. You have scored 10 out of 10."_s);
+        QTRY_VERIFY(t_->find<LabelButton>(kResults, u"Label3"_s, 1)->isLit() &&  // the chain ends silent
+                    !t_->screen(kResults)->findChild<QTimer*>(u"Timer3"_s)->isActive());
         QCOMPARE(shownResult().topic, key);
         QCOMPARE(shownResult().activity, u"quiz"_s);
         QVERIFY(t_->click(kResults, u"Label3"_s, 1));
@@ -148,7 +112,8 @@ class TestTopics : public QObject {
             const int n = int(topic.activities[a].layout.items.size());
             const QString fullMarks = u"Excellent work. You have scored %1 out of %1."_s.arg(n);
             // By pointer: each label dragged onto its own box.
-            for (int k = 0; k < n; ++k) dragTo(board, k, t_->find(board, u"Label1"_s, k));
+            for (int k = 0; k < n; ++k)
+                drag(t_->find(board, u"Label2"_s, k), t_->find(board, u"Label1"_s, k)->geometry().center());
             QVERIFY(t_->click(board, u"Label3"_s, 2));  // Check Score
             QCOMPARE(t_->text(kResults, u"Label1"_s), fullMarks);
             QCOMPARE(shownResult().topic, key);
@@ -181,48 +146,40 @@ class TestTopics : public QObject {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("line");  // what follows "<file>: " in the log
-        QTest::newRow("not JSON") << QByteArray("\"key\": \"parts\",") << QByteArray("\"key\": \"parts\"")
-                                  << u"line 3, column 6: unterminated object"_s;
-        QTest::newRow("a field missing") << QByteArray("\"quiz\": \"multiple/Parts of a Plant.txt\",")
-                                         << QByteArray() << u"quiz: is missing"_s;
-        QTest::newRow("a field unknown")
-            << QByteArray("\"menuEntry\": 1,") << QByteArray("\"menuEntry\": 1, \"colour\": 3,")
-            << u"colour: is not a field the program knows"_s;
-        QTest::newRow("a title not the menu's")
-            << QByteArray("\"title\": \"Parts of a Plant\"") << QByteArray("\"title\": \"Plant Parts\"")
-            << u"title: should be \"Parts of a Plant\", the caption of menu entry 1"_s;
-        QTest::newRow("a missing picture")
-            << QByteArray("images/poppies2.jpg") << QByteArray("images/poppies3.jpg")
-            << u"picture: \"images/poppies3.jpg\" is missing"_s;
-        QTest::newRow("a missing page") << QByteArray("\"key parts.wmf\"") << QByteArray("\"key plants.wmf\"")
-                                        << u"keyFacts: \"wmf/key plants.wmf\" is missing"_s;
-        QTest::newRow("a missing worksheet")
-            << QByteArray("Parts of a Plant.txt") << QByteArray("Parts of Plants.txt")
-            << u"quiz: \"multiple/Parts of Plants.txt\" is missing"_s;
-        QTest::newRow("a box off the screen")
-            << QByteArray("\"target\": [9360, 3240]") << QByteArray("\"target\": [10200, 3240]")
-            << u"activities[0].items[0].target: the target box goes off the screen"_s;
-        QTest::newRow("a picture off the screen")
-            << QByteArray("[9120, 1320, 2400, 1800]") << QByteArray("[9720, 1320, 2400, 1800]")
-            << u"activities[0].pictures[3].box: goes off the screen"_s;
-        QTest::newRow("a home slot on a target box")
-            << QByteArray("\"home\": [1680, 6720, 1845, 255]")
-            << QByteArray("\"home\": [9000, 3300, 1845, 255]")
-            << u"activities[0].items[0].home: the home slot lies on the target box of item 0"_s;
-        QTest::newRow("two targets on each other")
-            << QByteArray("\"target\": [5040, 5880]") << QByteArray("\"target\": [9000, 3300]")
-            << u"activities[0].items[1].target: the target box lies on the target box of item 0"_s;
+        const auto row = [](const char* name, const char* from, const char* to, const char* line) {
+            QTest::newRow(name) << QByteArray(from) << QByteArray(to) << QString::fromUtf8(line);
+        };
+        row("not JSON", "\"key\": \"parts\",", "\"key\": \"parts\"", "line 3, column 6: unterminated object");
+        row("a field missing", "\"quiz\": \"multiple/Parts of a Plant.txt\",", "", "quiz: is missing");
+        row("a field unknown", "\"menuEntry\": 1,", "\"menuEntry\": 1, \"colour\": 3,",
+            "colour: is not a field the program knows");
+        row("a title not the menu's", "\"title\": \"Parts of a Plant\"", "\"title\": \"Plant Parts\"",
+            "title: should be \"Parts of a Plant\", the caption of menu entry 1");
+        row("a missing picture", "images/poppies2.jpg", "images/poppies3.jpg",
+            "picture: \"images/poppies3.jpg\" is missing");
+        row("a missing page", "\"key parts.wmf\"", "\"key plants.wmf\"",
+            "keyFacts: \"wmf/key plants.wmf\" is missing");
+        row("a missing worksheet", "Parts of a Plant.txt", "Parts of Plants.txt",
+            "quiz: \"multiple/Parts of Plants.txt\" is missing");
+        row("a box off the screen", "\"target\": [9360, 3240]", "\"target\": [10200, 3240]",
+            "activities[0].items[0].target: the target box goes off the screen");
+        row("a picture off the screen", "[9120, 1320, 2400, 1800]", "[9720, 1320, 2400, 1800]",
+            "activities[0].pictures[3].box: goes off the screen");
+        row("a home slot on a target box", "\"home\": [1680, 6720, 1845, 255]",
+            "\"home\": [9000, 3300, 1845, 255]",
+            "activities[0].items[0].home: the home slot lies on the target box of item 0");
+        row("two targets on each other", "\"target\": [5040, 5880]", "\"target\": [9000, 3300]",
+            "activities[0].items[1].target: the target box lies on the target box of item 0");
         // Beside item 0's box, within half a box of it: a label let go there is taken by that box first.
-        QTest::newRow("an item that cannot be placed")
-            << QByteArray("\"home\": [3960, 6720, 1845, 255]")
-            << QByteArray("\"home\": [8500, 3240, 800, 255]")
-            << u"activities[0].items[1].home: a label let go on this box is taken by another box first"_s;
+        row("an item that cannot be placed", "\"home\": [3960, 6720, 1845, 255]",
+            "\"home\": [8500, 3240, 800, 255]",
+            "activities[0].items[1].home: a label let go on this box is taken by another box first");
     }
     void brokenTopicFiles() {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(QString, line);
-        QByteArray broken = partsFile();
+        QByteArray broken = fileBytes(sourceContent() + u"/topics/parts.json"_s);
         QVERIFY(broken.contains(from));
         broken.replace(from, to);
         const QRegularExpression logged(u"^\\S.*[/\\\\]topics[/\\\\]parts\\.json: "_s +

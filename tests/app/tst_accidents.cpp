@@ -29,28 +29,6 @@ QString accessibleName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-// A printer whose every operation throws something that is not the printer's own error.
-template <class Fault>
-class FaultyPrinter final : public Printer {
-  public:
-    explicit FaultyPrinter(Fault fault) : fault_(fault) {}
-    void setTextColour(int, int, int) override { throw fault_; }
-    void setFontName(const QString&) override { throw fault_; }
-    void setFontSize(double) override { throw fault_; }
-    void setCurrentX(double) override { throw fault_; }
-    void print(const QString&, bool) override { throw fault_; }
-    double textWidth(const QString&) override { throw fault_; }
-    void setLineWidth(int) override { throw fault_; }
-    void line(double, double, double, double) override { throw fault_; }
-    void drawPicture(const Metafile&, double, double) override { throw fault_; }
-    double printableWidth() override { throw fault_; }
-    double printableHeight() override { throw fault_; }
-    void endDocument() override { throw fault_; }
-
-  private:
-    Fault fault_;
-};
-
 }  // namespace
 
 class TestAccidents : public ProgramTest {
@@ -137,7 +115,7 @@ class TestAccidents : public ProgramTest {
             if (qobject_cast<LabelButton*>(grey.childAt(at))) ++overAButton;
             QTest::keyClick(t_->screen(opened), Qt::Key_Escape);
             settle();
-            QVERIFY2(t_->top() == kMenu, qPrintable(opened + t_->dialogs.texts().join(u'|')));
+            QVERIFY2(t_->top() == kMenu, qPrintable(opened + t_->dialogs.shown.join(u'|')));
         }
         QVERIFY(overAButton > 0);
     }
@@ -206,7 +184,7 @@ class TestAccidents : public ProgramTest {
         } else {
             QVERIFY(t_->click(kWizard, u"Label3"_s, 0));
         }
-        QCOMPARE(t_->dialogs.texts().contains(kUnsaved), asked);
+        QCOMPARE(t_->dialogs.shown.contains(kUnsaved), asked);
         QCOMPARE(t_->top() != kWizard, left);
         QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s),
                  typing == 3 || (typing == 2 && choice == 0));
@@ -291,15 +269,12 @@ class TestAccidents : public ProgramTest {
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->openFromCatalogue());
         QVERIFY(t_->answerQuiz());
-        if (standard)
-            t_->context().printer = [] {
-                return std::make_unique<FaultyPrinter<std::bad_alloc>>(std::bad_alloc());
-            };
-        else
-            t_->context().printer = [] { return std::make_unique<FaultyPrinter<int>>(42); };
+        t_->printer.failAt = 1;
+        t_->printer.failWith =
+            standard ? std::make_exception_ptr(std::bad_alloc()) : std::make_exception_ptr(42);
         t_->sound.played.clear();
         QVERIFY(t_->click(kResults, u"Label3"_s, 0));  // Print Certificate
-        QCOMPARE(t_->dialogs.texts(), QStringList{u"Printing has been cancelled."_s});
+        QCOMPARE(t_->dialogs.shown, QStringList{u"Printing has been cancelled."_s});
         QCOMPARE(t_->top(), kResults);
         QVERIFY(t_->sound.played.isEmpty());
         QCOMPARE(t_->ended, 0);

@@ -71,10 +71,9 @@ class TestDisplay : public ProgramTest {
         const Layout& designed = designed_[name];
         for (auto it = designed.begin(); it != designed.end(); ++it) {
             const Place seen = layout.value(it.key(), {QRectF(-9, -9, 0, 0), 0});
-            const QPointF corner = seen.box.topLeft() - it->box.topLeft();
-            const QSizeF size = seen.box.size() - it->box.size();
-            QVERIFY2(qAbs(corner.x()) <= 1 && qAbs(corner.y()) <= 1 && qAbs(size.width()) <= 1 &&
-                         qAbs(size.height()) <= 1 && qAbs(seen.font - it->font) < 1,
+            const QRectF d(seen.box.topLeft() - it->box.topLeft(), seen.box.size() - it->box.size());
+            QVERIFY2(qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1 && qAbs(d.width()) <= 1 && qAbs(d.height()) <= 1 &&
+                         qAbs(seen.font - it->font) < 1,
                      qPrintable(size_ + u' ' + name + u' ' + it.key() +
                                 u" is missing, misplaced or not to scale"_s));
         }
@@ -100,24 +99,20 @@ class TestDisplay : public ProgramTest {
                              c->inherits("bt::DragLabel")))
                 controls << c;
         }
-        QSet<QWidget*> reached;
+        QSet<QObject*> reached;    // the controls Tab reached, and the groups of option buttons it reached
         QWidget* first = nullptr;  // once round, back to the first control Tab reached
         for (int i = 0; i < 200 && (i < 2 || QApplication::focusWidget() != first); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (i == 0) first = QApplication::focusWidget();
-            QVERIFY2(screen->isAncestorOf(QApplication::focusWidget()), qPrintable(screen->objectName()));
-            reached << QApplication::focusWidget();
+            QWidget* focus = QApplication::focusWidget();
+            if (i == 0) first = focus;
+            QVERIFY2(screen->isAncestorOf(focus), qPrintable(screen->objectName()));
+            reached << focus << (focus->inherits("QRadioButton") ? focus->parent() : focus);
         }
         for (QWidget* c : controls) {
             const QString what =
                 screen->objectName() + u' ' + c->objectName() + u'/' + c->property("index").toString();
             // Option buttons are one stop for Tab, as the toolkit has it; the arrow keys move among them.
-            const bool option = c->inherits("QRadioButton");
-            QVERIFY2(reached.contains(c) || (option && std::any_of(reached.begin(), reached.end(),
-                                                                   [c](QWidget* r) {
-                                                                       return r->inherits("QRadioButton") &&
-                                                                              r->parent() == c->parent();
-                                                                   })),
+            QVERIFY2(reached.contains(c) || (c->inherits("QRadioButton") && reached.contains(c->parent())),
                      qPrintable(what + u" is not reached by Tab"_s));
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(what + u" has no name"_s));
@@ -140,7 +135,22 @@ class TestDisplay : public ProgramTest {
         QWidget* under = window().childAt(p);
         pointAt(under, under->mapFrom(&window(), p));
     }
-    // A click where the pointer is, delivered to whatever is there.
+    // Pressed at one point of the window, moved in steps to another and let go, by finger or mouse; the
+    // mouse's events go to whatever is under the press, as the window system sends them.
+    void stroke(QPoint from, QPoint to) {
+        QWidget* held = window().childAt(from);
+        const int steps = from == to ? 0 : 4;
+        if (finger_) QTest::touchEvent(&window(), finger_).press(0, from);
+        if (!finger_) QTest::mousePress(held, Qt::LeftButton, {}, held->mapFrom(&window(), from));
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint p = from + (to - from) * step / steps;
+            if (finger_) QTest::touchEvent(&window(), finger_).move(0, p);
+            if (!finger_) QTest::mouseMove(held, held->mapFrom(&window(), p));
+        }
+        if (finger_) QTest::touchEvent(&window(), finger_).release(0, to);
+        if (!finger_) QTest::mouseRelease(held, Qt::LeftButton, {}, held->mapFrom(&window(), to));
+    }
+    // A tap on a control where the scaled layout puts it, which must be the control under that point.
     void tap(const QString& on, const QString& key) {
         QPoint p = at(on, key);
         // Two taps on one spot are a double-click (one click), and the test's taps come at once: a second
@@ -151,31 +161,9 @@ class TestDisplay : public ProgramTest {
         const QPointer<QWidget> meant = t_->find(on, key.section(u'/', 0, 0), key.section(u'/', 1).toInt());
         QVERIFY2(hit && meant && (hit == meant || meant->isAncestorOf(hit)),
                  qPrintable(size_ + u" not found where expected: "_s + on + u' ' + key));
-        if (finger_) {
-            QTest::touchEvent(&window(), finger_).press(0, p);
-            QTest::touchEvent(&window(), finger_).release(0, p);
-        } else {
-            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), p));
-        }
+        stroke(p, p);
         if (auto* option = qobject_cast<QRadioButton*>(meant.data())) QVERIFY(option->isChecked());
         settle();
-    }
-    // The pointer pressed on a board's label, moved in steps to a box and let go.
-    void dragOnBoard(const QString& board, int label, int box) {
-        const QPoint from = at(board, u"Label2/%1"_s.arg(label));
-        const QPoint to = at(board, u"Label1/%1"_s.arg(box));
-        QWidget* held = window().childAt(from);
-        if (finger_) {
-            QTest::touchEvent(&window(), finger_).press(0, from);
-            for (int step = 1; step <= 4; ++step)
-                QTest::touchEvent(&window(), finger_).move(0, from + (to - from) * step / 4);
-            QTest::touchEvent(&window(), finger_).release(0, to);
-            return;
-        }
-        QTest::mousePress(held, Qt::LeftButton, {}, held->mapFrom(&window(), from));
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(held, held->mapFrom(&window(), from + (to - from) * step / 4));
-        QTest::mouseRelease(held, Qt::LeftButton, {}, held->mapFrom(&window(), to));
     }
 
   private Q_SLOTS:
@@ -208,7 +196,7 @@ class TestDisplay : public ProgramTest {
                     QVERIFY(t_->find<LabelButton>(kMenu, "Label2", 1)->isLit());
                 }
                 if (QLatin1String(on) == u"partslab"_s) {  // a label dragged onto its box snaps to it
-                    dragOnBoard(u"partslab"_s, 0, 0);
+                    stroke(at(u"partslab"_s, u"Label2/0"_s), at(u"partslab"_s, u"Label1/0"_s));
                     QCOMPARE(t_->find(on, "Label2", 0)->pos(), t_->find(on, "Label1", 0)->pos());
                 }
                 tap(QString::fromLatin1(on), QString::fromLatin1(key));

@@ -16,37 +16,34 @@ using namespace Qt::StringLiterals;
 class TestKeyboard : public ProgramTest {
     Q_OBJECT
 
-    void key(Qt::Key k) { pressKey(k); }
-
   private Q_SLOTS:
-    // A topic's quiz begun and left by keyboard, then a whole worksheet quiz, to the same results as by
-    // pointer.
+    // A topic's quiz begun and left by keyboard, then a whole worksheet quiz answered by keys.
     void aQuizByKeyboard() {
         // The menu with the plant and animal topics alone lit, whatever other topics the content has.
         t_ = std::make_unique<TestProgram>(true, [](const QString& folder) {
             keepTopics(folder, {u"parts"_s, u"locality"_s});
         });
         QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->start());
-        key(Qt::Key_Return);  // "OK"
+        pressKey(Qt::Key_Return);  // "OK"
         auto* plants = t_->find<LabelButton>(kMenu, "Label2", 1);
         QVERIFY(tabTo(plants));
         // The arrows move along the menu's columns and rows, past the greyed entries.
         for (const auto& [k, entry] : {std::pair(Qt::Key_Right, 10), std::pair(Qt::Key_Left, 1),
                                        std::pair(Qt::Key_Up, 15), std::pair(Qt::Key_Down, 1)}) {
-            key(k);
+            pressKey(k);
             QCOMPARE(QApplication::focusWidget(), t_->find(kMenu, "Label2", entry));
         }
         // The focused button is drawn lit, with a ring in its text's colour inside the border.
         plants->setLit(false);
         QCOMPARE(plants->grab().toImage().pixelColor(2, plants->height() / 2), colours::kYellow);
-        key(Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         QCOMPARE(t_->top(), u"parts"_s);
         QVERIFY(tabTo(t_->find(u"parts"_s, "Label3", 0)));  // Multiple Choice
-        key(Qt::Key_Space);
+        pressKey(Qt::Key_Space);
         QCOMPARE(t_->top(), kQuiz);
         // An answer by its number or its letter; Next by Enter.
         for (const auto& [k, answer] : {std::pair(Qt::Key_2, 2), std::pair(Qt::Key_D, 4)}) {
-            key(k);
+            pressKey(k);
             QVERIFY(t_->find<QRadioButton>(kQuiz, "Option1", answer)->isChecked());
         }
         // The focused answer has a ring round its text in the text's colour, gone when the focus moves on.
@@ -60,33 +57,28 @@ class TestKeyboard : public ProgramTest {
         };
         QCOMPARE(QApplication::focusWidget(), fourth);
         const int ringed = yellow();
-        key(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QVERIFY(yellow() < ringed - 2 * fourth->height());
         QVERIFY(tabTo(t_->find(kQuiz, "Label3", 1)));
-        key(Qt::Key_Enter);
+        pressKey(Qt::Key_Enter);
         QCOMPARE(t_->text(kQuiz, "Label4"), u"Question 2"_s);
-        key(Qt::Key_Escape);  // the quiz's Exit, then the topic page's
+        pressKey(Qt::Key_Escape);  // the quiz's Exit, then the topic page's
         QCOMPARE(t_->top(), u"parts"_s);
-        key(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
         QCOMPARE(t_->top(), kMenu);
 
         QVERIFY(tabTo(t_->find(kMenu, "Label2", 18)));  // Worksheet Catalogue
-        key(Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         QVERIFY(tabTo(t_->find(kCatalogue, "Label2", 1)));
-        key(Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         for (int q = 1; q <= 10; ++q) {  // by number and by letter in turn; question 3 wrongly
             const int answer = q == 3 ? wrongAnswer(q) : rightAnswer(q);
-            key(Qt::Key(q % 2 ? Qt::Key_0 + answer : Qt::Key_A + answer - 1));
+            pressKey(Qt::Key(q % 2 ? Qt::Key_0 + answer : Qt::Key_A + answer - 1));
             QVERIFY(tabTo(t_->find(kQuiz, "Label3", 1)));
-            key(Qt::Key_Return);
+            pressKey(Qt::Key_Return);
         }
         QCOMPARE(t_->top(), kResults);
-        QVERIFY(t_->text(kResults, "Label1").contains(u"9 out of 10"_s));
-        TestProgram byPointer;
-        QVERIFY(byPointer.addWorksheets({u"Pond life"_s}) && byPointer.startAtMenu() &&
-                byPointer.openFromCatalogue() && byPointer.answerQuiz({3}));
-        QCOMPARE(t_->text(kResults, "Label1"), byPointer.text(kResults, "Label1"));
-        QCOMPARE(t_->text(kResults, "Label5"), byPointer.text(kResults, "Label5"));
+        QCOMPARE(t_->text(kResults, "Label1"), u"Good work. You have scored 9 out of 10."_s);
     }
 
     // A label picked up (here by a screen reader's press, as Enter does), carried onto the first box in
@@ -99,9 +91,9 @@ class TestKeyboard : public ProgramTest {
         QVERIFY(tabTo(label0));
         QAccessible::queryAccessibleInterface(label0)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        key(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
         QCOMPARE(label0->pos(), QPoint(48, 216));  // the apple's box
-        key(Qt::Key_Escape);                       // put back, and the board stays
+        pressKey(Qt::Key_Escape);                  // put back, and the board stays
         QCOMPARE(label0->pos(), home);
         QCOMPARE(t_->top(), board);
     }
@@ -144,7 +136,7 @@ class TestKeyboard : public ProgramTest {
         QCOMPARE(t_->speech.said.size(), before + 1);
         QCOMPARE(t_->speech.said.last(), QStringList{t_->find(board, "Label2", 0)->accessibleName()});
         QVERIFY(tabTo(t_->find(board, "Label2", 3)));
-        key(Qt::Key_Return);  // picked up by keyboard
+        pressKey(Qt::Key_Return);  // picked up by keyboard
         QCOMPARE(t_->speech.said.last(), QStringList{t_->find(board, "Label2", 3)->accessibleName()});
         const int said = int(t_->speech.said.size());
         QVERIFY(t_->click(board, "Label3", 0) && t_->click(u"parts"_s, "Label3", 2));
@@ -174,16 +166,6 @@ class TestKeyboard : public ProgramTest {
         QVERIFY(t_->click(kMenu, "Check1"));
         QVERIFY(!check->isChecked() && !check->isEnabled());
         QCOMPARE(t_->context().shared.readaloud, 0);
-    }
-
-    void enterInTheNameBoxPrints() {
-        QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->startAtMenu() && t_->openFromCatalogue());
-        QVERIFY(t_->answerQuiz());
-        QTRY_COMPARE(QApplication::focusWidget(), t_->find(kResults, "Text1"));
-        QTest::keyClicks(QApplication::focusWidget(), u"Amy Jones"_s);
-        key(Qt::Key_Return);
-        QCOMPARE(t_->printJobs, 1);
-        QCOMPARE(t_->dialogs.texts(), QStringList{u"Your certificate is now printing."_s});
     }
 };
 

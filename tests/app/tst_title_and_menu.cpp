@@ -20,62 +20,55 @@ class TestTitleAndMenu : public ProgramTest {
 
     Grey& grey() { return t_->program().grey(); }
     LabelButton* entry(int i) { return t_->find<LabelButton>(kMenu, "Label2", i); }
-    bool clickEntry(int i) { return t_->click(kMenu, "Label2", i); }
     QRadioButton* soundOff() { return t_->find<QRadioButton>(kMenu, "Option2"); }
 
   private Q_SLOTS:
     void initTestCase() { registerFonts(); }
 
+    // The title screen on the backdrop; Exit before the menu has ever loaded ends at once, silently.
     void startsOnTheTitleScreen() {
         QVERIFY(t_->start());
         QWidget* title = t_->screen(kTitle);
         QCOMPARE(t_->top(), kTitle);
-        QCOMPARE(grey().windowTitle(), QStringLiteral("Brambleton"));
+        QCOMPARE(grey().windowTitle(), u"Brambleton"_s);
         showBrambletonIcon();
         QCOMPARE(grey().windowIcon().pixmap(48).size(), QSize(48, 48));  // the icon is in the program
-        QCOMPARE(t_->text(kTitle, "Command1"), QStringLiteral("OK"));
+        QCOMPARE(t_->text(kTitle, "Command1"), u"OK"_s);
         QCOMPARE(title->geometry().center(), grey().rect().center());
-        // The backdrop shows around the title screen.
         const QImage window = grey().grab().toImage();
         QCOMPARE(window.pixelColor(5, 5), QColor(48, 133, 214));
         QCOMPARE(window.pixelColor(title->x() + 3, title->y() + 20), QColor(192, 192, 192));
         QVERIFY(t_->find<PictureBox>(kTitle, "Picture1")->hasPicture());
-        for (const char* name : {"Label1", "Label5", "Label3", "Label4"}) {
+        for (const char* name : {"Label1", "Label5", "Label3", "Label4"}) {  // the credits fit
             auto* credit = t_->find<QLabel>(kTitle, QString::fromLatin1(name));
             QVERIFY2(credit->fontMetrics().horizontalAdvance(credit->text()) <= credit->width(), name);
         }
-        // Exit before the menu has ever loaded ends at once, silently: sound is not on yet.
         QVERIFY(t_->click(kTitle, "Command2"));
         QCOMPARE(t_->ended, 1);
         QVERIFY(t_->sound.played.isEmpty());
     }
 
-    void okOpensTheMenu() {
+    // OK brings the menu with sound on, its sound options readable on the screen's blue. The lit entries
+    // are the teacher's, Exit and every topic that a valid topic file names; a greyed entry does nothing,
+    // silently, nor does the right button.
+    void theMenu() {
         QVERIFY(t_->startAtMenu());
         QVERIFY(!t_->screen(kTitle));
-        QCOMPARE(grey().windowTitle(), QStringLiteral("Brambleton"));
-        QCOMPARE(t_->sound.played, QStringList{kClick});  // heard: the menu has just switched sound on
+        QCOMPARE(grey().windowTitle(), u"Brambleton"_s);
+        QCOMPARE(t_->sound.played, QStringList{kClick});
         QVERIFY(t_->find<PictureBox>(kMenu, "Image1")->hasPicture());
-        // The sound options are readable: on the screen's blue.
         const QImage shot = t_->screen(kMenu)->grab().toImage();
         QCOMPARE(shot.pixelColor(soundOff()->geometry().topRight() + QPoint(-2, 2)), QColor(0, 78, 152));
-    }
-
-    void menuEntries() {
-        QVERIFY(t_->startAtMenu());
-        // The teacher entries and Exit, and every topic that a valid topic file names.
         QSet<int> active{15, 16, 17, 18, 19, 20};
         for (const Topic& topic : t_->program().topics().topics) active << topic.menuEntry;
         QVERIFY(active.contains(1) && active.contains(10));
         for (int i = 0; i <= 20; ++i) {
-            QVERIFY(entry(i));
             QCOMPARE(entry(i)->isActive(), active.contains(i));
             QVERIFY2(entry(i)->fontMetrics().horizontalAdvance(entry(i)->caption()) < entry(i)->width() - 4,
                      qPrintable(entry(i)->caption()));
         }
-        QCOMPARE(entry(1)->caption(), QStringLiteral("Parts of a Plant"));
-        QCOMPARE(entry(10)->caption(), QStringLiteral("Animals in your Locality"));
-        // A greyed entry does nothing, silently; nor does the right button.
+        QCOMPARE(entry(1)->caption(), u"Parts of a Plant"_s);
+        QCOMPARE(entry(10)->caption(), u"Animals in your Locality"_s);
         t_->sound.played.clear();
         for (int i = 0; i < kTopicEntries; ++i)
             if (!active.contains(i)) QTest::mouseClick(entry(i), Qt::LeftButton);
@@ -84,49 +77,44 @@ class TestTitleAndMenu : public ProgramTest {
         QCOMPARE(t_->top(), kMenu);
     }
 
+    // The pointer lights an entry and the background unlights them all; a fast move straight from one
+    // entry to another leaves both lit; a greyed entry (9: its topic is left out) never lights.
     void hoverLightsAndTheBackgroundUnlights() {
-        // Entry 9 greyed: its topic is not in the content.
         t_ = std::make_unique<TestProgram>(true, [](const QString& folder) {
             keepTopics(folder, {u"parts"_s, u"locality"_s});
         });
         QVERIFY(t_->startAtMenu());
         QWidget* menu = t_->screen(kMenu);
-        const QPoint background(560, 420);
-        QCOMPARE(menu->childAt(background), nullptr);
-        pointAt(menu, background);
+        QCOMPARE(menu->childAt(560, 420), nullptr);
+        pointAt(menu, QPoint(560, 420));
         for (int i = 0; i <= 20; ++i) QVERIFY(!entry(i)->isLit());
         pointAt(entry(1));
-        pointAt(entry(10));  // a fast move straight from one entry to another: both stay lit
+        pointAt(entry(10));
         QVERIFY(entry(1)->isLit() && entry(10)->isLit());
         pointAt(entry(17));
-        pointAt(entry(9));  // a greyed entry never lights: hovering it is hovering the background
+        pointAt(entry(9));
         QVERIFY(!entry(9)->isLit() && !entry(17)->isLit());
     }
 
-    void exitThenCancelKeepsTheMenuAndItsSoundSetting() {
+    // Exit brings the title screen back with Cancel, the backdrop in front of the menu; Cancel returns to
+    // the same menu, sound still off. Enter on the title's Exit ends the program, with a click.
+    void exitThenCancelOrExit() {
         QVERIFY(t_->startAtMenu());
         QTest::mouseClick(soundOff(), Qt::LeftButton);
         QWidget* before = t_->screen(kMenu);
         t_->sound.played.clear();
-        QVERIFY(clickEntry(16));  // Exit
-        QCOMPARE(t_->top(), kTitle);
-        QCOMPARE(t_->text(kTitle, "Command1"), QStringLiteral("Cancel"));
-        QCOMPARE(grey().childAt(5, 5), grey().curtain());  // the backdrop stands in front of the menu
+        QVERIFY(t_->click(kMenu, "Label2", 16));
+        QCOMPARE(t_->text(kTitle, "Command1"), u"Cancel"_s);
+        QCOMPARE(grey().childAt(5, 5), grey().curtain());
         QVERIFY(t_->click(kTitle, "Command1"));
         QVERIFY(!t_->screen(kTitle));
-        QCOMPARE(t_->screen(kMenu), before);  // the same menu, not loaded afresh
-        QVERIFY(soundOff()->isChecked());
-        QVERIFY(clickEntry(15));
-        QVERIFY(t_->sound.played.isEmpty());  // sound stayed off throughout
+        QCOMPARE(t_->screen(kMenu), before);
+        QVERIFY(soundOff()->isChecked() && t_->click(kMenu, "Label2", 15));
+        QVERIFY(t_->sound.played.isEmpty());
         QCOMPARE(t_->ended, 0);
-    }
-
-    void keysAndTheConfirmationsExit() {
-        QVERIFY(t_->start());
-        QTest::keyClick(t_->screen(kTitle), Qt::Key_Return);  // "OK" has the focus at start
-        settle();
-        QCOMPARE(t_->top(), kMenu);
-        QVERIFY(clickEntry(16));
+        QVERIFY(t_->click(kTeacher, "Label3", 2));
+        QTest::mouseClick(t_->find(kMenu, "Option1"), Qt::LeftButton);  // Sound On
+        QVERIFY(t_->click(kMenu, "Label2", 16));
         auto* exit = t_->find<QPushButton>(kTitle, "Command2");
         exit->setFocus();
         t_->sound.played.clear();
@@ -137,12 +125,12 @@ class TestTitleAndMenu : public ProgramTest {
 
     // The menu reads the register into memory soon after it opens; without one it stays quiet.
     void menuReadsTheRegister() {
-        QVERIFY(t_->addWorksheets({QStringLiteral("Minibeasts"), QStringLiteral("A, b")}));
+        QVERIFY(t_->addWorksheets({u"Minibeasts"_s, u"A, b"_s}));
         QVERIFY(t_->startAtMenu());
         QTRY_COMPARE(t_->context().shared.worksheetcount, 2);
         t_ = std::make_unique<TestProgram>(false);
         QVERIFY(t_->startAtMenu());
-        QTRY_VERIFY(!t_->screen(kMenu)->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QTRY_VERIFY(!t_->screen(kMenu)->findChild<QTimer*>(u"Timer1"_s)->isActive());
         QVERIFY(t_->dialogs.shown.isEmpty() && t_->context().shared.worksheetcount == 0);
     }
 };

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,6 +70,31 @@ class TestContentPaths : public QObject {
                                                         chosen.isEmpty() ? QString() : dir_.filePath(chosen));
         QCOMPARE(paths.worksheetFolder(), folder);
         QVERIFY(QFileInfo::exists(folder + u"/Plant.txt"_s));
+    }
+
+    // A program beside content it cannot write (a shared drive) keeps worksheets in the user's data folder,
+    // seeded from the content. Root writes anywhere, so as root the check runs as an unprivileged user.
+    void readOnlyBesideTheProgram() {
+        const QString multiple = dir_.filePath(u"ro/content/multiple"_s), data = dir_.filePath(u"nobody"_s);
+        QVERIFY(writeFile(multiple + u"/Plant.txt"_s) && writeFile(multiple + u"/track.txt"_s, " 0 \r\n"));
+        QVERIFY(QDir().mkpath(data) &&
+                ::chmod(qPrintable(multiple), 0555) == 0);  // the register itself writable
+        QVERIFY(::chmod(qPrintable(multiple + u"/track.txt"_s), 0666) == 0);
+        QVERIFY(::chmod(qPrintable(dir_.path()), 0755) == 0 && ::chown(qPrintable(data), 65534, 65534) == 0);
+        const auto check = [&] {
+            qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+            const QString folder = ContentPaths::locate(dir_.filePath(u"ro"_s)).worksheetFolder();
+            return folder == data + u"/brambleton/multiple"_s && QFileInfo::exists(folder + u"/Plant.txt"_s);
+        };
+        if (::geteuid() != 0) {
+            QVERIFY(check());
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && check() ? 0 : 1);
+        int status = -1;
+        QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
     void userWorksheetFolderIsSeededNotOverwritten() {

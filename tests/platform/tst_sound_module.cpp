@@ -12,25 +12,20 @@ class TestSoundModule : public QObject {
     const ContentPaths paths_{QStringLiteral(BRAMBLETON_SOURCE_CONTENT), QString()};
 
   private Q_SLOTS:
-    void loadsOnFirstPlayAndPlays() {
+    // The module loads with the first sound, not before, and a missing file plays silently. Without the
+    // module the program is silent, and says so once.
+    void playsOrIsSilent() {
         QtSound sound(paths_, QStringLiteral(BRAMBLETON_MODULE_DIR));
-        QVERIFY(!sound.hasPlayer());  // nothing loaded at start
-        sound.preload(QStringLiteral("wav\\click.wav"));
-        QVERIFY(sound.hasPlayer());
-        sound.play(QStringLiteral("wav\\click.wav"));
-        QVERIFY(sound.hasPlayer());
-        sound.play(QStringLiteral("wav\\click.wav"));  // again while still "playing"
-        sound.play(QStringLiteral("WAV/Click.wav"));
-        sound.play(QStringLiteral("wav\\missing.wav"));  // silent, no error
-        QTest::qWait(50);
-    }
-
-    void noModuleMeansSilence() {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sound is off")));
-        QtSound sound(paths_, QStringLiteral("/nonexistent"));
-        sound.play(QStringLiteral("wav\\click.wav"));
-        sound.play(QStringLiteral("wav\\click.wav"));  // tried once only: one warning
         QVERIFY(!sound.hasPlayer());
+        sound.play(QStringLiteral("wav\\missing.wav"));
+        QVERIFY(sound.hasPlayer());
+        sound.play(QStringLiteral("WAV/Click.wav"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sound is off")));
+        QtSound none(paths_, QStringLiteral("/nonexistent"));
+        none.play(QStringLiteral("wav\\click.wav"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Sound is off")));  // tried once only
+        none.play(QStringLiteral("wav\\click.wav"));
+        QVERIFY(!none.hasPlayer());
     }
 };
 

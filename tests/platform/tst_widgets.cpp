@@ -118,33 +118,26 @@ class TestWidgets : public QObject {
         QCOMPARE(drawn.pixelColor(5, 1), QColor(Qt::white));
     }
 
-    // Text too large for the toolkit's glyph cache is drawn once and kept: a change of colour still shows.
-    void largeTextKeptAndRedrawn() {
-        LabelButton label(u"Label3"_s, 0, u"Go"_s, nullptr);
-        label.setFont(screenFont(u"Tahoma"_s, 63, true));
-        label.resize(200, 120);
-        const auto shows = [&](QColor colour) {
-            const QImage image = label.grab().toImage();
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (image.pixelColor(x, y) == colour) return true;
-            return false;
-        };
-        for (bool active : {true, false, true}) {
-            label.setActive(active);
-            QCOMPARE(shows(colours::kYellow), active);
-            QCOMPARE(shows(colours::kInactive), !active);
-        }
-    }
-
-    void labelLitAndUnlit() {
+    // A button is drawn lit (a black box) at first display and unlit on the screen's colour. Text too large
+    // for the toolkit's glyph cache is drawn once and kept: a change of colour still shows.
+    void labelButtonDrawn() {
         PictureBox screen(u"Picture1"_s, nullptr);
         screen.setBackColour(colours::kScreen);
         auto* label = new LabelButton(u"Label3"_s, 0, u"Go"_s, &screen);
-        auto shown = [&] { return screen.grab().toImage().pixelColor(3, 3); };
-        QCOMPARE(shown(), QColor(Qt::black));  // lit at first display
+        QCOMPARE(screen.grab().toImage().pixelColor(3, 3), QColor(Qt::black));
         label->setLit(false);
-        QCOMPARE(shown(), colours::kScreen);
+        QCOMPARE(screen.grab().toImage().pixelColor(3, 3), colours::kScreen);
+        label->setFont(screenFont(u"Tahoma"_s, 63, true));
+        label->resize(200, 120);
+        for (bool active : {true, false, true}) {
+            label->setActive(active);
+            const QImage image = label->grab().toImage();
+            QSet<QRgb> seen;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) seen << image.pixel(x, y);
+            QCOMPARE(seen.contains(QColor(colours::kYellow).rgb()), active);
+            QCOMPARE(seen.contains(QColor(colours::kInactive).rgb()), !active);
+        }
     }
 
     // OK and Cancel for a confirmation, Yes and No for a question; Enter alone answers a question No.

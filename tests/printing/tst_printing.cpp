@@ -36,13 +36,14 @@ class TestPrinting : public ProgramTest {
     }
 
   private Q_SLOTS:
+    // Enter in the name box prints, as its button does.
     void certificateFromTheResults() {
         perfectQuiz();
         QTest::keyClicks(t_->find(kResults, "Text1"),
                          QStringLiteral("Amy Jones of Featherstonehaugh Row"));  // 25 letters kept
         t_->sound.played.clear();
-        QVERIFY(t_->click(kResults, "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("Your certificate is now printing.")});
+        pressKey(Qt::Key_Return);
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
         QCOMPARE(t_->printJobs, 1);
         for (const char* line :
              {"Amy Jones of Featherstone", "You have scored 10 out of 10.", "Brambleton", "Excellent Work"})
@@ -57,7 +58,7 @@ class TestPrinting : public ProgramTest {
         perfectQuiz();
         t_->printer.failAt = 30;  // mid-page
         QVERIFY(t_->click(kResults, "Label3", 0));
-        QCOMPARE(t_->dialogs.texts(), QStringList{kFailed});
+        QCOMPARE(t_->dialogs.shown, QStringList{kFailed});
         QVERIFY(!t_->printer.ops.contains(QStringLiteral("end")));
         QCOMPARE(t_->top(), kResults);
     }
@@ -70,7 +71,7 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->click(kQuiz, "Option1", 3));
         t_->sound.played.clear();
         QVERIFY(t_->click(kQuiz, "Label3", 3));  // Print Worksheet
-        QCOMPARE(t_->dialogs.texts(), QStringList{QStringLiteral("Your worksheet is now printing.")});
+        QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your worksheet is now printing.")});
         // Every question with its four answers.
         for (const char* line : {"print 'Question", "print 'A. ", "print 'B. ", "print 'C. ", "print 'D. "})
             QCOMPARE(t_->printer.ops.filter(QLatin1String(line)).size(), 10);
@@ -89,16 +90,17 @@ class TestPrinting : public ProgramTest {
         QCOMPARE(t_->printer.ops, (QStringList{"print ' ' end", "picture 1000 1000", "end"}));
         QVERIFY(t_->dialogs.shown.isEmpty());  // no message when it works, and no click
         QVERIFY(t_->sound.played.isEmpty());
-        QVERIFY(t_->click(kTeacher, "Label3", 2));
-        // The guide prints its text pages only.
-        QVERIFY(t_->click(kMenu, "Label2", 20));
-        QVERIFY(t_->click(kGuide, "Label3", 2));  // page 2
-        QVERIFY(t_->click(kGuide, "Label3", 0));
-        QCOMPARE(t_->printJobs, 2);
-        QVERIFY(t_->click(kGuide, "Label3", 2));
-        QVERIFY(t_->click(kGuide, "Label3", 2));  // page 4: a picture page
-        QTest::mouseClick(t_->find(kGuide, "Label3", 0), Qt::LeftButton);
-        QCOMPARE(t_->printJobs, 2);
+    }
+
+    // A job longer than a page goes on to a second page, line after line: 25 lines of 36 points fill more
+    // than one page and less than two.
+    void overTwoPages() {
+        QTemporaryDir dir;
+        QtPrinter printer(dir.filePath(u"long.pdf"_s));
+        printer.setFontSize(36);
+        for (int i = 1; i <= 25; ++i) printer.print(u"Line %1"_s.arg(i), true);
+        printer.endDocument();
+        QCOMPARE(pdfPages(dir.filePath(u"long.pdf"_s)), 2);
     }
 
     // The real printer service from the real screens: each job written as a PDF file of a page or more or,
@@ -116,8 +118,7 @@ class TestPrinting : public ProgramTest {
         QVERIFY(t_->printThreeJobs());
         const QStringList printed{u"Your worksheet is now printing."_s,
                                   u"Your certificate is now printing."_s};
-        QCOMPARE(t_->dialogs.texts(),
-                 expect == u"none"_s ? (QStringList{kFailed, kFailed, kFailed}) : printed);
+        QCOMPARE(t_->dialogs.shown, expect == u"none"_s ? (QStringList{kFailed, kFailed, kFailed}) : printed);
         if (!expect.isEmpty()) return;
         QCOMPARE(jobs, 3);
         const QString keep = qEnvironmentVariable("BRAMBLETON_KEEP_PDF");

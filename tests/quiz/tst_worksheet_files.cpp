@@ -48,50 +48,45 @@ class TestWorksheetFiles : public QObject {
     // Quotes are written only where needed: a plain worksheet's bytes are as earlier versions wrote them.
     void textsReadBackExactly_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fits");
-        QTest::addColumn<bool>("plainBytes");
-        const auto row = [](const char* name, const QString& text, bool fits, bool plain) {
-            QTest::newRow(name) << text << fits << plain;
-        };
-        row("plain", u"Roots"_s, true, true);
-        row("comma", u"Roots, stems"_s, true, true);
-        row("empty", QString(), true, true);
-        row("double quote inside", u"The \"root\" hairs"_s, true, true);
-        row("trailing blank", u"Roots "_s, true, true);
-        row("beyond Windows-1252", u"Does a Zośka’s plant grow?"_s, true, true);
-        row("leading zero-width no-break space", QChar(0xFEFF) + u"Roots"_s, true, true);
-        row("beginning as a byte-order mark does in Windows-1252", u"ï»¿Roots"_s, true, true);
-        row("ampersand", u"Salt & pepper"_s, true, false);
-        row("ampersand and comma", u"Salt & pepper, please"_s, true, false);
-        row("leading blank", u" Roots"_s, true, false);
-        row("leading tab", u"\tRoots"_s, true, false);
-        row("blanks only", u"   "_s, true, false);
-        row("leading double quote", u"\"Roots"_s, false, false);
-        row("line feed", u"Roots\nor stems"_s, false, false);
-        row("carriage return", u"Roots\ror stems"_s, false, false);
-        row("unpaired surrogate", u"Roots"_s + QChar(0xD800), false, false);
-        row("quoted and a quote inside", u"\"Roots\" they say"_s, false, false);
-        row("ampersand and a quote", u"Salt & \"pepper\""_s, false, false);
+        QTest::addColumn<QByteArray>("spare");  // the record after the title; empty: the text is refused
+        for (const auto& [name, text] :
+             {std::pair("plain", u"Roots"_s), std::pair("comma", u"Roots, stems"_s),
+              std::pair("empty", QString()), std::pair("trailing blank", u"Roots "_s),
+              std::pair("double quote inside", u"The \"root\" hairs"_s),
+              std::pair("beyond Windows-1252", u"Does a Zośka’s plant grow?"_s),
+              std::pair("leading zero-width no-break space", u"\uFEFFRoots"_s),
+              std::pair("as a byte-order mark in Windows-1252", u"ï»¿Roots"_s)})
+            QTest::newRow(name) << text << " \r"_ba;
+        for (const auto& [name, text] :
+             {std::pair("ampersand", u"Salt & pepper"_s),
+              std::pair("ampersand and comma", u"Salt & pepper, please"_s),
+              std::pair("leading blank", u" Roots"_s), std::pair("leading tab", u"\tRoots"_s),
+              std::pair("blanks only", u"   "_s)})
+            QTest::newRow(name) << text << "2\r"_ba;
+        for (const auto& [name, text] :
+             {std::pair("leading double quote", u"\"Roots"_s), std::pair("line feed", u"Roots\nor stems"_s),
+              std::pair("carriage return", u"Roots\ror stems"_s),
+              std::pair("unpaired surrogate", u"Roots\xD800"_s),
+              std::pair("quoted and a quote inside", u"\"Roots\" they say"_s),
+              std::pair("ampersand and a quote", u"Salt & \"pepper\""_s)})
+            QTest::newRow(name) << text << QByteArray();
     }
     void textsReadBackExactly() {
         QFETCH(QString, text);
-        QFETCH(bool, fits);
-        QFETCH(bool, plainBytes);
+        QFETCH(QByteArray, spare);
+        QCOMPARE(textFitsFile(text), !spare.isEmpty());
         for (const bool inTitle : {false, true}) {
             QFile::remove(sheet_);
             Worksheet w = sample(inTitle ? text : u"Plants"_s);
             w.questions[4].answers[1] = text;
-            QCOMPARE(textFitsFile(text), fits);
-            QCOMPARE(writeWorksheet(sheet_, w), fits);
-            if (!fits) {
-                QVERIFY(!QFile::exists(sheet_));
-                continue;
-            }
+            QCOMPARE(writeWorksheet(sheet_, w), !spare.isEmpty());
+            QCOMPARE(QFile::exists(sheet_), !spare.isEmpty());
+            if (spare.isEmpty()) continue;
             QCOMPARE(readWorksheetFile(sheet_), w);
-            QCOMPARE(fileBytes(sheet_).split('\n').value(1), plainBytes ? " \r" : "2\r");  // the spare
+            QCOMPARE(fileBytes(sheet_).split('\n').value(1), spare);
         }
         // Lines ended by LF alone, as other programs write them, read the same.
-        if (fits && !text.contains(u'\t')) {
+        if (!spare.isEmpty() && !text.contains(u'\t')) {
             QVERIFY(writeFile(sheet_, fileBytes(sheet_).replace("\r\n", "\n")));
             QCOMPARE(readWorksheetFile(sheet_)->questions[4].answers[1], text);
         }
@@ -145,16 +140,16 @@ class TestWorksheetFiles : public QObject {
         };
         const QByteArray ab = registerBytes({"A", "B"}), full = registerBytes(sheetNames(1000));
         const QString lake = QStringLiteral("Łąka i staw");
+        const QByteArray broken = " 4 \r\nA\r\nB\r\n";  // a count above its names
         row("read: none", " 0 \r\n", "", true, {}, {});
         row("read: three names", " 3 \r\nA\r\nB\r\nC\r\n", "", true, {}, {"A", "B", "C"});
         row("read: extra names ignored", " 1 \r\nA\r\nB\r\n", "", true, {}, {"A"});
         row("read: quoted name with comma", registerBytes({"A, b"}), "", true, {}, {"A, b"});
-        row("read: count above the names keeps what was read", " 4 \r\nA\r\nB\r\n", "", false, {},
-            {"A", "B"});
+        row("read: a count above the names keeps what was read", broken, "", false, {}, {"A", "B"});
         row("read: no line end after the last name", " 2 \r\nA\r\nB", "", true, {}, {"A", "B"});
         row("read: garbage count", "\x01\x02garbage\r\nA\r\n", "", false, {}, {});
         row("read: negative count", " -2 \r\nA\r\n", "", false, {}, {});
-        row("read: more than 1000 stops at 1000", registerBytes(sheetNames(1005)), "", false, {},
+        row("read: past 1000 stops at 1000", registerBytes(sheetNames(1005)), "", false, {},
             sheetNames(1000));
         row("add: the first", " 0 \r\n", "+Minibeasts", true, " 1 \r\nMinibeasts\r\n", {});
         row("add: appended last", ab, "+C", true, registerBytes({"A", "B", "C"}), {"A", "B"});
@@ -162,17 +157,14 @@ class TestWorksheetFiles : public QObject {
         row("add: other case is another name", ab, "+a", true, registerBytes({"A", "B", "a"}), {"A", "B"});
         row("add: a comma title quoted", ab, "+A, b", true, " 3 \r\nA\r\nB\r\n\"A, b\"\r\n", {"A", "B"});
         row("add: a comma title found, not doubled", registerBytes({"A, b"}), "+A, b", true, {}, {"A, b"});
-        row("add: a leading blank kept in quotes", ab, "+ C", true, " 3 \r\nA\r\nB\r\n\" C\"\r\n",
-            {"A", "B"});
+        row("add: a leading blank quoted", ab, "+ C", true, " 3 \r\nA\r\nB\r\n\" C\"\r\n", {"A", "B"});
         row("read: a quoted leading blank", " 1 \r\n\" C\"\r\n", "", true, {}, {" C"});
         row("add: the 1000th", registerBytes(sheetNames(999)), "+Sheet 1000", true, full, sheetNames(999));
         row("add: full, no 1001st", full, "+Sheet 1001", false, {}, sheetNames(1000));
         row("add: full, but a known name saves", full, "+Sheet 500", true, {}, sheetNames(1000));
         row("add: no register", "-", "+A", false, {}, {});
-        row("add: a register that does not read whole changes nothing", " 4 \r\nA\r\nB\r\n", "+C", false, {},
-            {});
-        row("delete: a register that does not read whole changes nothing", " 4 \r\nA\r\nB\r\n", "-A", false,
-            {}, {});
+        row("add: a register that does not read whole is kept", broken, "+C", false, {}, {});
+        row("delete: a register that does not read whole is kept", broken, "-A", false, {}, {});
         row("add: beyond Windows-1252", ab, "+" + lake, true,
             "\xEF\xBB\xBF" + (u" 3 \r\nA\r\nB\r\n"_s + lake + u"\r\n"_s).toUtf8(), {"A", "B"});
         row("delete: the second of three", registerBytes({"A", "B", "C"}), "-B", true,

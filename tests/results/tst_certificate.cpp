@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "certificate.h"
-#include "printer.h"
+#include "doubles.h"
 
 using namespace bt;
 using namespace Qt::StringLiterals;
@@ -47,7 +47,7 @@ class TestCertificate : public QObject {
     }
 
     // A border of five rectangles round the page and a frame of three within it: 32 straight lines, each
-    // on the page, the frame's across the middle of the page shorter than the border's.
+    // on the page, the frame's across the middle of the page shorter than the border's; then the end.
     void borderAndFrame() {
         RecordingPrinter p(kWidth, kHeight);
         print(p, 0);
@@ -63,20 +63,8 @@ class TestCertificate : public QObject {
             QVERIFY((l.dx() == 0 || l.dy() == 0) && page.contains(l.p1()) && page.contains(l.p2()));
             across += l.dy() == 0 && l.length() > kWidth / 2;
         }
-        QCOMPARE(across, 2 * 5 + 2 * 3);  // the top and bottom of each rectangle
-    }
-
-    // The document is ended once, last; a printer failing at any operation stops there, with no end.
-    void endedOnceOrStoppedAtAFailure() {
-        RecordingPrinter whole(kWidth, kHeight);
-        print(whole, 0);
-        QCOMPARE(whole.ops.indexOf(u"end"_s), whole.ops.size() - 1);
-        for (int failAt = 1; failAt <= whole.ops.size(); ++failAt) {
-            RecordingPrinter p(kWidth, kHeight);
-            p.failAt = failAt;
-            QVERIFY_THROWS_EXCEPTION(PrinterError, print(p, 0));
-            QCOMPARE(p.ops, whole.ops.mid(0, failAt - 1));
-        }
+        QCOMPARE(across, 2 * 5 + 2 * 3);                      // the top and bottom of each rectangle
+        QCOMPARE(p.ops.indexOf(u"end"_s), p.ops.size() - 1);  // the document ended once, last
     }
 };
 

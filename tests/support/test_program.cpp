@@ -141,6 +141,14 @@ void pointAt(QWidget* widget, QPoint at) {
     QCoreApplication::processEvents();
 }
 
+void drag(QWidget* label, QPoint to, Qt::MouseButton button) {
+    const QPoint from = label->geometry().center();
+    QTest::mousePress(label, button, {}, label->rect().center());
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(label, label->mapFromParent(from + (to - from) * step / 4));
+    QTest::mouseRelease(label, button, {}, label->mapFromParent(to));
+}
+
 void pressKey(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
     settle();

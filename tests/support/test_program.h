@@ -1,16 +1,15 @@
 #pragma once
-// A whole program for one test: its own copy of the content in a temporary folder, recording sound, scripted
-// dialogs, a recording printer and an end-of-program callback that only counts. Screens are found by name
-// ("Welldone") and their controls by control name and index ("Label3", 1), and driven with the pointer and
-// the keys, as a pupil or a teacher drives them.
+// A whole program for one test: its own copy of the content, the test doubles of its services, and an
+// end-of-program callback that counts. Screens are found by name ("Welldone"), their controls by name and
+// index ("Label3", 1), and driven with the pointer and the keys as a pupil or a teacher drives them.
 
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "brambleton.h"
+#include "doubles.h"
 #include "label_button.h"
-#include "printer.h"
 #include "test_files.h"
 
 namespace bt::test {
@@ -47,9 +46,8 @@ class TestProgram {
     explicit TestProgram(bool withRegister = true, const std::function<void(const QString&)>& prepare = {});
     ~TestProgram();
 
-    // Shows the backdrop with the title screen and waits until the window is on screen.
+    // Shows the title screen and waits until the window is on screen; then, at menu, clicks its "OK".
     bool start();
-    // Starts, then clicks "OK" on the title screen; true when the menu is on top.
     bool startAtMenu();
 
     // Writes a register of these names, each with a test sheet (unless withFiles is false).
@@ -72,7 +70,7 @@ class TestProgram {
     // The name of the screen on top; empty when none is shown.
     QString top() const;
 
-    // A control of a loaded screen by control name and, for control arrays, index; null when missing.
+    // A control of a loaded screen by name and, in a control array, index; null when missing.
     template <class T = QWidget>
     T* find(const QString& on, const QString& name, int index = -1) const {
         if (QWidget* s = screen(on))
@@ -116,6 +114,10 @@ class ProgramTest : public QObject {
 
 // Moves the pointer to a point of a widget (its centre by default), as a real pointer would.
 void pointAt(QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// Drags a widget (a board's label) with a mouse button, as a pupil does: pressed at its centre, moved in
+// steps until its centre is at `to` (in its parent's coordinates), let go.
+void drag(QWidget* label, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 
 // Lets pending deferred deletions happen, as the event loop would after a handler returns.
 void settle();

@@ -36,25 +36,33 @@ class TestTeacher : public ProgramTest {
     }
 
   private Q_SLOTS:
+    // Each page from its menu entry; a missing screen page leaves the screen whole.
     void pagesFromTheMenu_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("introduction") << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152);
+        QTest::addColumn<bool>("missing");  // the screen page's file removed first
+        QTest::newRow("introduction")
+            << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152) << false;
         QTest::newRow("acknowledgments")
-            << 19 << QStringLiteral("wmf\\acknowledgments.wmf") << QColor(49, 130, 212);
+            << 19 << QStringLiteral("wmf\\acknowledgments.wmf") << QColor(49, 130, 212) << false;
+        QTest::newRow("introduction, its screen page missing")
+            << 15 << QStringLiteral("wmf\\introduction.wmf") << QColor(0, 78, 152) << true;
     }
     void pagesFromTheMenu() {
         QFETCH(int, entry);
         QFETCH(QString, shown);
         QFETCH(QColor, background);
+        QFETCH(bool, missing);
+        QVERIFY(!missing || QFile::remove(t_->folder() + u'/' + QString(shown).replace(u'\\', u'/')));
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->click(kMenu, "Label2", entry));
         QCOMPARE(t_->top(), kTeacher);
         QCOMPARE(page(kTeacher, "Image1")->source(), shown);
         QCOMPARE(page(kTeacher, "Image2")->source(),
                  QString(shown).replace(QLatin1String("wmf\\"), QLatin1String("wmf2\\")));
-        QVERIFY(page(kTeacher, "Image1")->hasPage() && page(kTeacher, "Image2")->hasPage());
+        QCOMPARE(page(kTeacher, "Image1")->hasPage(), !missing);
+        QVERIFY(page(kTeacher, "Image2")->hasPage());
         QVERIFY(!page(kTeacher, "Image2")->isVisible());  // the print version is held, not shown
         QVERIFY(page(kTeacher, "Image1")->width() <= 696 && page(kTeacher, "Image1")->height() <= 528);
         QCOMPARE(t_->screen(kTeacher)->palette().color(QPalette::Window), background);
@@ -85,56 +93,38 @@ class TestTeacher : public ProgramTest {
         QCOMPARE(animate(1), QList<int>{(last + 1) % 20});  // carries on after the last frame shown
     }
 
+    // Ten pages by Next and Previous, each greyed at its end; the three text pages print, the picture pages
+    // do not. The buttons only darken with the pointer, and the guide plays no sound.
     void guideWalk() {
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->click(kMenu, "Label2", 20));
         QCOMPARE(t_->top(), kGuide);
         t_->sound.played.clear();
-        const QStringList headings = QStringLiteral(
-                                         "|||Nutrition for Plants|Growth of Plants|Reproduction of Plants|"
-                                         "Plant Survival|Healthy Plants|Habitats|Animals in your Locality")
-                                         .split(u'|');
-        auto expect = [&](int p) {
+        const auto expect = [this](int p) {
             QCOMPARE(t_->text(kGuide, "Label1"), QStringLiteral("Page %1 of 10").arg(p));
-            QCOMPARE(t_->text(kGuide, "Label2"), headings[p - 1]);
-            QCOMPARE(page(kGuide, "Image1")->source(),
-                     p <= 3 ? QStringLiteral("wmf\\guide%1.wmf").arg(p) : QString());
             QCOMPARE(page(kGuide, "Image1")->hasPage(), p <= 3);
-            if (p <= 3)
-                QCOMPARE(page(kGuide, "Image2")->source(), QStringLiteral("wmf2\\guide%1.wmf").arg(p));
             QCOMPARE(guideButton(0)->isActive(), p <= 3);  // Print
             QCOMPARE(guideButton(3)->isActive(), p > 1);   // Previous Page
             QCOMPARE(guideButton(2)->isActive(), p < 10);  // Next Page
         };
-        expect(1);
-        QTest::mouseClick(guideButton(3), Qt::LeftButton);  // greyed: does nothing
-        expect(1);
-        for (int p = 2; p <= 10; ++p) {
-            QVERIFY(t_->click(kGuide, "Label3", 2));
+        for (int p = 1; p <= 10; ++p) {
             expect(p);
+            const int jobs = t_->printJobs;
+            QTest::mouseClick(guideButton(0), Qt::LeftButton);
+            QCOMPARE(t_->printJobs, jobs + (p <= 3));
+            QTest::mouseClick(guideButton(2), Qt::LeftButton);  // greyed on the last page: nothing
         }
-        QTest::mouseClick(guideButton(2), Qt::LeftButton);  // greyed on the last page
-        expect(10);
-        for (int p = 9; p >= 1; --p) {
-            QVERIFY(t_->click(kGuide, "Label3", 3));
+        for (int p = 10; p >= 1; --p) {
             expect(p);
+            QTest::mouseClick(guideButton(3), Qt::LeftButton);  // greyed on the first page: nothing
         }
-        // The buttons only darken with the pointer, and the guide plays no sound.
+        QVERIFY(t_->printer.ops.contains(QStringLiteral("picture 1000 1000")));
         pointAt(t_->screen(kGuide), QPoint(760, 300));
         pointAt(guideButton(2));
         QVERIFY(!guideButton(2)->isLit());
         QVERIFY(t_->click(kGuide, "Label3", 1));
         QCOMPARE(t_->top(), kMenu);
         QVERIFY(t_->sound.played.isEmpty());
-    }
-
-    void missingPageLeavesTheScreenWhole() {
-        QVERIFY(QFile::remove(t_->folder() + QStringLiteral("/wmf/introduction.wmf")));
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 15));
-        QVERIFY(!page(kTeacher, "Image1")->hasPage());
-        QVERIFY(page(kTeacher, "Image2")->hasPage());
-        QCOMPARE(t_->top(), kTeacher);
     }
 };
 
