@@ -240,8 +240,8 @@ void wizard::showRoom(QLineEdit* box) {
                                  : left <= kNearlyFull ? kNearlyFullBox
                                                        : QApplication::palette(box).color(QPalette::Base));
     box->setPalette(pal);
-    if (!box->hasFocus() && room_->property("box").value<QObject*>() != box) return;
-    room_->setProperty("box", QVariant::fromValue<QObject*>(box));
+    if (!box->hasFocus() && roomOf_ != box) return;  // the line speaks of the box being typed in
+    roomOf_ = box;
     QPalette words = room_->palette();
     words.setColor(QPalette::WindowText, left <= 0 ? kFullText : colours::kYellow);
     room_->setPalette(words);

@@ -51,6 +51,7 @@ class wizard : public Screen {
     std::array<QLineEdit*, 4 * kQuestions> text3_{};
     std::array<QCheckBox*, 4 * kQuestions> check1_{};
     QLabel* room_;
+    const QLineEdit* roomOf_ = nullptr;  // the box room_ speaks of
     QString own_;          // the title this wizard opened or last saved: saving under it again asks nothing
     WizardContent saved_;  // what the boxes held when the wizard opened or last saved
 };

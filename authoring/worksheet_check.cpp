@@ -1,10 +1,10 @@
 #include "worksheet_check.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "content_paths.h"
 #include "numtext.h"
+#include "text_file.h"
 
 namespace bt {
 
@@ -148,12 +148,10 @@ QString saveWorksheet(const ContentPaths& paths, SharedValues& shared, const Wiz
     const QByteArray before = existed ? old.readAll() : QByteArray();
     old.close();
     const auto failed = [&] {
-        if (!existed) {
+        if (existed)
+            writeWholeFile(file, before);
+        else
             QFile::remove(file);
-        } else {
-            QSaveFile back(file);
-            if (back.open(QIODevice::WriteOnly) && back.write(before) == before.size()) back.commit();
-        }
         return kSaveProblem;
     };
     if (!writeWorksheet(file, worksheet)) return kSaveProblem;  // the file is as it was

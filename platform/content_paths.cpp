@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "text_file.h"
 
 namespace bt {
 
@@ -35,10 +36,7 @@ void seedWorksheetFolder(const QString& from, const QString& to) {
     for (const QString& file : files) {
         const QString target = to + QLatin1Char('/') + file;
         QFile in(from + QLatin1Char('/') + file);
-        if (QFileInfo::exists(target) || !in.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = in.readAll();
-        QSaveFile out(target);
-        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()) out.commit();
+        if (!QFileInfo::exists(target) && in.open(QIODevice::ReadOnly)) writeWholeFile(target, in.readAll());
     }
 }
 

@@ -105,16 +105,19 @@ QByteArray RecordWriter::bytes() const {
     return kUtf8Bom + text.toUtf8();
 }
 
-bool RecordWriter::commit(const QString& path) const {
+bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray data = bytes();
-    if (file.write(data) != data.size()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool RecordWriter::commit(const QString& path) const {
+    return writeWholeFile(path, bytes());
 }
 
 }  // namespace bt

@@ -48,6 +48,9 @@ class RecordReader {
 // Collects records and writes them as a whole. A file is replaced atomically: the new contents go to a
 // temporary file that is renamed over the old one only once it is complete, so a crash or a full disk
 // leaves the old file in place.
+// Creates or replaces the file with these bytes, atomically as above; false when it could not be written.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
 class RecordWriter {
   public:
     void write(const QString& record) { records_.append(record); }
