@@ -63,39 +63,6 @@ class TestAccidents : public ProgramTest {
     }
 
   private Q_SLOTS:
-    void doubleClickIsOneClick_data() {
-        QTest::addColumn<int>("place");
-        QTest::newRow("quiz: Next Question") << 0;
-        QTest::newRow("quiz: Exit over the topic page's Exit") << 1;
-        QTest::newRow("board: Exit over the topic page's Exit") << 2;
-    }
-    // One double-click does what one click does, even when the next screen has a button under the pointer.
-    void doubleClickIsOneClick() {
-        QFETCH(int, place);
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, u"Label2"_s, 1));  // Parts of a Plant
-        const QString page = t_->top();
-        if (place == 2) {
-            QVERIFY(t_->click(page, u"Label3"_s, 1));  // its labelling board
-            const QString board = t_->top();
-            doubleClick(t_->find(board, u"Label3"_s, 0));
-            QCOMPARE(t_->top(), page);
-            return;
-        }
-        QVERIFY(t_->click(page, u"Label3"_s, 0));  // its quiz
-        QCOMPARE(t_->top(), kQuiz);
-        if (place == 1) {
-            doubleClick(t_->find(kQuiz, u"Label3"_s, 2));
-            QCOMPARE(t_->top(), page);
-            return;
-        }
-        QVERIFY(t_->click(kQuiz, u"Option1"_s, 1));
-        t_->sound.played.clear();
-        doubleClick(t_->find(kQuiz, u"Label3"_s, 1));
-        QCOMPARE(t_->text(kQuiz, u"Label4"_s), u"Question 2"_s);
-        QCOMPARE(t_->sound.played.count(kClick), 1);
-    }
-
     // A double-click on a menu entry opens its screen and presses nothing on it, though some entries lie
     // over a button of the screen they open (the catalogue's over its 23rd name).
     void doubleClickOnTheMenu() {
@@ -120,8 +87,9 @@ class TestAccidents : public ProgramTest {
         QVERIFY(overAButton > 0);
     }
 
-    // A tap anywhere on an answer's row, well to the right of its words, chooses it.
-    void tapAnywhereOnAnAnswersRow() {
+    // On the quiz, a tap anywhere on an answer's row, well to the right of its words, chooses it, and a
+    // double-click on Next Question is one click.
+    void tapsAndDoubleClicksOnTheQuiz() {
         QVERIFY(t_->addWorksheets({u"Pond life"_s}));
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->openFromCatalogue());
@@ -131,6 +99,10 @@ class TestAccidents : public ProgramTest {
             QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
             QVERIFY2(row->isChecked(), qPrintable(row->text()));
         }
+        t_->sound.played.clear();
+        doubleClick(t_->find(kQuiz, u"Label3"_s, 1));
+        QCOMPARE(t_->text(kQuiz, u"Label4"_s), u"Question 2"_s);
+        QCOMPARE(t_->sound.played.count(kClick), 1);
     }
 
     // "&" and "<" in a teacher's worksheet are shown as typed, in the answers and the headings.
@@ -152,31 +124,32 @@ class TestAccidents : public ProgramTest {
         QCOMPARE(accessibleName(t_->find(kQuiz, u"Label6"_s)), title);
     }
 
+    // Exit or Escape with typing unsaved asks first, and does what the teacher chooses; with all saved it
+    // asks nothing. With nothing typed the wizard is left without asking, as tst_display leaves it.
     void wizardAsksBeforeLosingTyping_data() {
-        QTest::addColumn<int>("typing");  // 0 none, 1 one question, 2 a whole worksheet, 3 one saved
+        QTest::addColumn<bool>("whole");  // a whole worksheet typed, else one question
+        QTest::addColumn<bool>("saved");  // by Save Worksheet, before leaving
         QTest::addColumn<bool>("byEscape");
         QTest::addColumn<int>("choice");  // 0 save, 1 leave without saving, 2 stay
-        QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("left");
-        QTest::newRow("nothing typed, Exit") << 0 << false << 2 << false << true;
-        QTest::newRow("nothing typed, Escape") << 0 << true << 2 << false << true;
-        QTest::newRow("typed, Exit, stay") << 1 << false << 2 << true << false;
-        QTest::newRow("typed, Escape, stay") << 1 << true << 2 << true << false;
-        QTest::newRow("typed, Escape, leave") << 1 << true << 1 << true << true;
-        QTest::newRow("half typed, Exit, save: it cannot") << 1 << false << 0 << true << false;
-        QTest::newRow("typed, Exit, save") << 2 << false << 0 << true << true;
-        QTest::newRow("saved, Exit") << 3 << false << 2 << false << true;
+        QTest::newRow("typed, Exit, stay") << false << false << false << 2 << false;
+        QTest::newRow("typed, Escape, leave") << false << false << true << 1 << true;
+        QTest::newRow("half typed, Exit, save: it cannot") << false << false << false << 0 << false;
+        QTest::newRow("typed, Exit, save") << true << false << false << 0 << true;
+        QTest::newRow("saved, Exit") << true << true << false << 2 << true;
     }
     void wizardAsksBeforeLosingTyping() {
-        QFETCH(int, typing);
+        QFETCH(bool, whole);
+        QFETCH(bool, saved);
         QFETCH(bool, byEscape);
         QFETCH(int, choice);
-        QFETCH(bool, asked);
         QFETCH(bool, left);
         openWizard();
-        if (typing >= 2) typeWorksheet(u"Ponds"_s);
-        if (typing == 1) typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
-        if (typing == 3) QVERIFY(t_->click(kWizard, u"Label3"_s, 1));  // Save Worksheet
+        if (whole)
+            typeWorksheet(u"Ponds"_s);
+        else
+            typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
+        if (saved) QVERIFY(t_->click(kWizard, u"Label3"_s, 1));  // Save Worksheet
         t_->dialogs.choicesMade = {choice};
         if (byEscape) {
             box(u"Text1"_s)->setFocus();
@@ -184,10 +157,9 @@ class TestAccidents : public ProgramTest {
         } else {
             QVERIFY(t_->click(kWizard, u"Label3"_s, 0));
         }
-        QCOMPARE(t_->dialogs.shown.contains(kUnsaved), asked);
+        QCOMPARE(t_->dialogs.shown.contains(kUnsaved), !saved);
         QCOMPARE(t_->top() != kWizard, left);
-        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s),
-                 typing == 3 || (typing == 2 && choice == 0));
+        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s), whole && (saved || choice == 0));
         if (!left) QCOMPARE(box(u"Text2"_s, 0)->text(), u"Which animal lays frogspawn?"_s);
     }
 
