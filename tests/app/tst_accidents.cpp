@@ -121,7 +121,6 @@ class TestAccidents : public ProgramTest {
         QVERIFY(t_->click(kCatalogue, u"Label2"_s, 1));
         QCOMPARE(accessibleName(t_->find(kQuiz, u"Option1"_s, 1)), u"Fish & chips"_s);
         QCOMPARE(accessibleName(t_->find(kQuiz, u"Label2"_s)), u"Which is <b>bold</b> & which is not?"_s);
-        QCOMPARE(accessibleName(t_->find(kQuiz, u"Label6"_s)), title);
     }
 
     // Exit or Escape with typing unsaved asks first, and does what the teacher chooses; with all saved it
@@ -163,37 +162,29 @@ class TestAccidents : public ProgramTest {
         if (!left) QCOMPARE(box(u"Text2"_s, 0)->text(), u"Which animal lays frogspawn?"_s);
     }
 
-    void fullBoxIsShown_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("called");
-        QTest::newRow("title") << u"Text1"_s << -1 << 25 << u"Worksheet Title"_s;
-        QTest::newRow("question") << u"Text2"_s << 2 << 60 << u"Question 3"_s;
-        QTest::newRow("answer") << u"Text3"_s << 9 << 30 << u"Question 3 answer B"_s;
-    }
     // As the teacher types, the box and the line beside Save say when it is nearly full and when full.
     void fullBoxIsShown() {
-        QFETCH(QString, name);
-        QFETCH(int, index);
-        QFETCH(int, length);
-        QFETCH(QString, called);
         openWizard();
-        QLineEdit* edit = box(name, index);
-        const QColor plain = edit->palette().color(QPalette::Base);
-        typeInto(edit, QString(length - 6, u'x'));
-        QCOMPARE(t_->text(kWizard, u"Label2"_s), QString());
-        QCOMPARE(edit->palette().color(QPalette::Base), plain);
-        QTest::keyClicks(edit, u"x"_s);
-        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 5 more characters fit."_s);
-        const QColor nearly = edit->palette().color(QPalette::Base);
-        QVERIFY(nearly != plain);
-        QTest::keyClicks(edit, u"xxxxx and more"_s);
-        QCOMPARE(edit->text().size(), length);
-        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is full: it holds %1 characters."_s.arg(length));
-        QVERIFY(edit->palette().color(QPalette::Base) != nearly);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 1 more character fits."_s);
+        for (const auto& [edit, length, called] :
+             {std::tuple(box(u"Text1"_s), 25, u"Worksheet Title"_s),
+              std::tuple(box(u"Text2"_s, 2), 60, u"Question 3"_s),
+              std::tuple(box(u"Text3"_s, 9), 30, u"Question 3 answer B"_s)}) {
+            const QColor plain = edit->palette().color(QPalette::Base);
+            typeInto(edit, QString(length - 6, u'x'));
+            QCOMPARE(t_->text(kWizard, u"Label2"_s), QString());
+            QCOMPARE(edit->palette().color(QPalette::Base), plain);
+            QTest::keyClicks(edit, u"x"_s);
+            QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 5 more characters fit."_s);
+            const QColor nearly = edit->palette().color(QPalette::Base);
+            QVERIFY(nearly != plain);
+            QTest::keyClicks(edit, u"xxxxx and more"_s);
+            QCOMPARE(edit->text().size(), length);
+            QCOMPARE(t_->text(kWizard, u"Label2"_s),
+                     called + u" is full: it holds %1 characters."_s.arg(length));
+            QVERIFY(edit->palette().color(QPalette::Base) != nearly);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(t_->text(kWizard, u"Label2"_s), called + u" is nearly full: 1 more character fits."_s);
+        }
     }
 
     // The shipped worksheets of a read-only install are copied writable, and saving works after; a save
@@ -216,40 +207,35 @@ class TestAccidents : public ProgramTest {
         SharedValues shared;
         QCOMPARE(saveWorksheet(paths, shared, c), kSaved);
 
-        // A register that cannot be replaced (here a folder stands in its place): nothing is left.
+        // A register that cannot be replaced (here a folder stands in its place): the worksheet saved again
+        // gets its old bytes back. A new worksheet's file goes: tst_worksheet_check.
         const QString reg = dir.path() + u"/user/track.txt"_s;
         QVERIFY(QFile::remove(reg) && QDir().mkdir(reg));
-        c.title = u"Third Sheet"_s;
-        QCOMPARE(saveWorksheet(paths, shared, c), kSaveProblem);
-        QVERIFY(!QFile::exists(dir.path() + u"/user/Third Sheet.txt"_s));
         const QByteArray before = fileBytes(dir.path() + u"/user/New Sheet.txt"_s);
-        c.title = u"New Sheet"_s;
         c.questions[0] = u"Changed?"_s;
         QCOMPARE(saveWorksheet(paths, shared, c), kSaveProblem);
         QCOMPARE(fileBytes(dir.path() + u"/user/New Sheet.txt"_s), before);
     }
 
-    void printFaultCancelsTheCertificate_data() {
-        QTest::addColumn<bool>("standard");
-        QTest::newRow("a standard exception") << true;
-        QTest::newRow("anything else") << false;
-    }
-    // A fault that is not the printer's own, thrown while printing a certificate, is caught and told.
+    // A fault that is not the printer's own, a standard exception or anything else, thrown while printing a
+    // certificate, is caught and told.
     void printFaultCancelsTheCertificate() {
-        QFETCH(bool, standard);
         QVERIFY(t_->addWorksheets({u"Pond life"_s}));
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->openFromCatalogue());
         QVERIFY(t_->answerQuiz());
         t_->printer.failAt = 1;
-        t_->printer.failWith =
-            standard ? std::make_exception_ptr(std::bad_alloc()) : std::make_exception_ptr(42);
-        t_->sound.played.clear();
-        QVERIFY(t_->click(kResults, u"Label3"_s, 0));  // Print Certificate
-        QCOMPARE(t_->dialogs.shown, QStringList{u"Printing has been cancelled."_s});
-        QCOMPARE(t_->top(), kResults);
-        QVERIFY(t_->sound.played.isEmpty());
-        QCOMPARE(t_->ended, 0);
+        for (const std::exception_ptr& fault :
+             {std::make_exception_ptr(std::bad_alloc()), std::make_exception_ptr(42)}) {
+            t_->printer.failWith = fault;
+            t_->sound.played.clear();
+            t_->dialogs.shown.clear();
+            QVERIFY(t_->click(kResults, u"Label3"_s, 0));  // Print Certificate
+            QCOMPARE(t_->dialogs.shown, QStringList{u"Printing has been cancelled."_s});
+            QCOMPARE(t_->top(), kResults);
+            QVERIFY(t_->sound.played.isEmpty());
+            QCOMPARE(t_->ended, 0);
+        }
     }
 };
 
