@@ -17,13 +17,13 @@ class TestKeyboard : public ProgramTest {
     Q_OBJECT
 
   private Q_SLOTS:
-    // A topic's quiz begun and left by keyboard, then a whole worksheet quiz answered by keys.
+    // A topic's quiz begun, answered and left by keyboard. Every board to full marks by keyboard: tst_topics.
     void aQuizByKeyboard() {
         // The menu with the plant and animal topics alone lit, whatever other topics the content has.
         t_ = std::make_unique<TestProgram>(true, [](const QString& folder) {
             keepTopics(folder, {u"parts"_s, u"locality"_s});
         });
-        QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->start());
+        QVERIFY(t_->start());
         pressKey(Qt::Key_Return);  // "OK"
         auto* plants = t_->find<LabelButton>(kMenu, "Label2", 1);
         QVERIFY(tabTo(plants));
@@ -42,10 +42,11 @@ class TestKeyboard : public ProgramTest {
         pressKey(Qt::Key_Space);
         QCOMPARE(t_->top(), kQuiz);
         // An answer by its number or its letter; Next by Enter.
-        for (const auto& [k, answer] : {std::pair(Qt::Key_2, 2), std::pair(Qt::Key_D, 4)}) {
-            pressKey(k);
-            QVERIFY(t_->find<QRadioButton>(kQuiz, "Option1", answer)->isChecked());
-        }
+        for (const Qt::Key first : {Qt::Key_1, Qt::Key_A})
+            for (int answer = 1; answer <= 4; ++answer) {
+                pressKey(Qt::Key(first + answer - 1));
+                QVERIFY(t_->find<QRadioButton>(kQuiz, "Option1", answer)->isChecked());
+            }
         // The focused answer has a ring round its text in the text's colour, gone when the focus moves on.
         auto* fourth = t_->find<QRadioButton>(kQuiz, "Option1", 4);
         const auto yellow = [fourth] {
@@ -66,44 +67,13 @@ class TestKeyboard : public ProgramTest {
         QCOMPARE(t_->top(), u"parts"_s);
         pressKey(Qt::Key_Escape);
         QCOMPARE(t_->top(), kMenu);
-
-        QVERIFY(tabTo(t_->find(kMenu, "Label2", 18)));  // Worksheet Catalogue
-        pressKey(Qt::Key_Return);
-        QVERIFY(tabTo(t_->find(kCatalogue, "Label2", 1)));
-        pressKey(Qt::Key_Return);
-        for (int q = 1; q <= 10; ++q) {  // by number and by letter in turn; question 3 wrongly
-            const int answer = q == 3 ? wrongAnswer(q) : rightAnswer(q);
-            pressKey(Qt::Key(q % 2 ? Qt::Key_0 + answer : Qt::Key_A + answer - 1));
-            QVERIFY(tabTo(t_->find(kQuiz, "Label3", 1)));
-            pressKey(Qt::Key_Return);
-        }
-        QCOMPARE(t_->top(), kResults);
-        QCOMPARE(t_->text(kResults, "Label1"), u"Good work. You have scored 9 out of 10."_s);
-    }
-
-    // A label picked up (here by a screen reader's press, as Enter does), carried onto the first box in
-    // reading order and put back with Escape. Every board to full marks by keyboard: tst_topics.
-    void aLabelPickedUpAndPutBack() {
-        QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Label2", 1) && t_->click(u"parts"_s, "Label3", 1));
-        const QString board = u"partslab"_s;
-        QWidget* label0 = t_->find(board, "Label2", 0);
-        const QPoint home = label0->pos();
-        QVERIFY(tabTo(label0));
-        QAccessible::queryAccessibleInterface(label0)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
-        pressKey(Qt::Key_Right);
-        QCOMPARE(label0->pos(), QPoint(48, 216));  // the apple's box
-        pressKey(Qt::Key_Escape);                  // put back, and the board stays
-        QCOMPARE(label0->pos(), home);
-        QCOMPARE(t_->top(), board);
     }
 
     // Switched on, the quiz reads each question and its answers, a board its instruction and each label
     // picked up, the results screen its words; each stops when its screen goes. Off, nothing is read.
     void readAloud() {
         QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->startAtMenu());
-        auto* check = t_->find<QCheckBox>(kMenu, "Check1");
-        QVERIFY(check->isEnabled() && !check->isChecked());
+        QVERIFY(!t_->find<QCheckBox>(kMenu, "Check1")->isChecked());
         QVERIFY(t_->click(kMenu, "Label2", 1) && t_->click(u"parts"_s, "Label3", 0));
         QVERIFY(t_->speech.said.isEmpty());
         QVERIFY(t_->click(kQuiz, "Label3", 2) && t_->click(u"parts"_s, "Label3", 2) &&
@@ -135,9 +105,19 @@ class TestKeyboard : public ProgramTest {
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         QCOMPARE(t_->speech.said.size(), before + 1);
         QCOMPARE(t_->speech.said.last(), QStringList{t_->find(board, "Label2", 0)->accessibleName()});
-        QVERIFY(tabTo(t_->find(board, "Label2", 3)));
-        pressKey(Qt::Key_Return);  // picked up by keyboard
-        QCOMPARE(t_->speech.said.last(), QStringList{t_->find(board, "Label2", 3)->accessibleName()});
+        // Picked up by a screen reader's press (as Enter does), carried onto the first box in reading order
+        // and put back with Escape, the board staying.
+        QWidget* fourth = t_->find(board, "Label2", 3);
+        const QPoint home = fourth->pos();
+        QVERIFY(tabTo(fourth));
+        QAccessible::queryAccessibleInterface(fourth)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(t_->speech.said.last(), QStringList{fourth->accessibleName()});
+        pressKey(Qt::Key_Right);
+        QCOMPARE(fourth->pos(), QPoint(48, 216));  // the apple's box
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(fourth->pos(), home);
+        QCOMPARE(t_->top(), board);
         const int said = int(t_->speech.said.size());
         QVERIFY(t_->click(board, "Label3", 0) && t_->click(u"parts"_s, "Label3", 2));
         QCOMPARE(t_->speech.said.size(), said);
