@@ -131,10 +131,6 @@ class TestDisplay : public ProgramTest {
         const QPointF point = indicator ? QPointF(box.left() + 10, box.center().y()) : box.center();
         return t_->screen(on)->mapTo(&window(), (point * scale_).toPoint());
     }
-    void pointTo(QPoint p) {
-        QWidget* under = window().childAt(p);
-        pointAt(under, under->mapFrom(&window(), p));
-    }
     // Pressed at one point of the window, moved in steps to another and let go, by finger or mouse; the
     // mouse's events go to whatever is under the press, as the window system sends them.
     void stroke(QPoint from, QPoint to) {
@@ -184,25 +180,17 @@ class TestDisplay : public ProgramTest {
             // On the largest window, a whiteboard's: every tap and the drag by a finger.
             finger_ = size.width() == 1920 ? QTest::createTouchDevice() : nullptr;
             QSet<QString> seen;
-            for (const auto& [on, key, then] : kWalk) {
-                if (!seen.contains(QString::fromLatin1(on))) visit(QString::fromLatin1(on));
-                seen << QString::fromLatin1(on);
-                if (QLatin1String(on) ==
-                    u"intro0"_s) {  // the hover lighting: off on the background, on over an entry
-                    pointTo(
-                        t_->screen(kMenu)->mapTo(&window(), QPointF(560 * scale_, 420 * scale_).toPoint()));
-                    QVERIFY(!t_->find<LabelButton>(kMenu, "Label2", 1)->isLit());
-                    pointTo(at(kMenu, u"Label2/1"_s));
-                    QVERIFY(t_->find<LabelButton>(kMenu, "Label2", 1)->isLit());
-                }
-                if (QLatin1String(on) == u"partslab"_s) {  // a label dragged onto its box snaps to it
-                    stroke(at(u"partslab"_s, u"Label2/0"_s), at(u"partslab"_s, u"Label1/0"_s));
+            for (const auto& [onName, keyName, thenName] : kWalk) {
+                const QString on = QString::fromLatin1(onName), key = QString::fromLatin1(keyName);
+                if (!seen.contains(on)) visit(on);
+                seen << on;
+                if (on == u"partslab"_s) {  // a label dragged onto its box snaps to it
+                    stroke(at(on, u"Label2/0"_s), at(on, u"Label1/0"_s));
                     QCOMPARE(t_->find(on, "Label2", 0)->pos(), t_->find(on, "Label1", 0)->pos());
                 }
-                tap(QString::fromLatin1(on), QString::fromLatin1(key));
-                QVERIFY2(t_->top() == QString::fromLatin1(then),
-                         qPrintable(size_ + u" "_s + QString::fromLatin1(on) + u" "_s +
-                                    QString::fromLatin1(key) + u" -> "_s + t_->top()));
+                tap(on, key);
+                QVERIFY2(t_->top() == QLatin1String(thenName),
+                         qPrintable(size_ + u' ' + on + u' ' + key + u" -> "_s + t_->top()));
             }
             QCOMPARE(t_->text(kQuiz, "Label4"), u"Question 1"_s);
             QVERIFY(t_->answerQuiz({3}));

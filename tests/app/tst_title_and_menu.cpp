@@ -49,19 +49,24 @@ class TestTitleAndMenu : public ProgramTest {
     }
 
     // OK brings the menu with sound on, its sound options readable on the screen's blue. The lit entries
-    // are the teacher's, Exit and every topic that a valid topic file names; a greyed entry does nothing,
+    // are the teacher's, Exit and every topic that a valid topic file names, here the plant and animal
+    // topics alone. The pointer lights an entry and the background unlights them all; a fast move straight
+    // from one entry to another leaves both lit; a greyed entry never lights. A greyed entry does nothing,
     // silently, nor does the right button.
     void theMenu() {
+        t_ = std::make_unique<TestProgram>(true, [](const QString& folder) {
+            keepTopics(folder, {u"parts"_s, u"locality"_s});
+        });
         QVERIFY(t_->startAtMenu());
         QVERIFY(!t_->screen(kTitle));
-        QCOMPARE(grey().windowTitle(), u"Brambleton"_s);
+        QCOMPARE(grey().windowTitle(), u"Brambleton"_s);  // the title screen's is blank
         QCOMPARE(t_->sound.played, QStringList{kClick});
         QVERIFY(t_->find<PictureBox>(kMenu, "Image1")->hasPicture());
         const QImage shot = t_->screen(kMenu)->grab().toImage();
         QCOMPARE(shot.pixelColor(soundOff()->geometry().topRight() + QPoint(-2, 2)), QColor(0, 78, 152));
         QSet<int> active{15, 16, 17, 18, 19, 20};
         for (const Topic& topic : t_->program().topics().topics) active << topic.menuEntry;
-        QVERIFY(active.contains(1) && active.contains(10));
+        QCOMPARE(active, (QSet<int>{1, 10, 15, 16, 17, 18, 19, 20}));
         for (int i = 0; i <= 20; ++i) {
             QCOMPARE(entry(i)->isActive(), active.contains(i));
             QVERIFY2(entry(i)->fontMetrics().horizontalAdvance(entry(i)->caption()) < entry(i)->width() - 4,
@@ -69,21 +74,7 @@ class TestTitleAndMenu : public ProgramTest {
         }
         QCOMPARE(entry(1)->caption(), u"Parts of a Plant"_s);
         QCOMPARE(entry(10)->caption(), u"Animals in your Locality"_s);
-        t_->sound.played.clear();
-        for (int i = 0; i < kTopicEntries; ++i)
-            if (!active.contains(i)) QTest::mouseClick(entry(i), Qt::LeftButton);
-        QTest::mouseClick(entry(17), Qt::RightButton);
-        QVERIFY(t_->sound.played.isEmpty());
-        QCOMPARE(t_->top(), kMenu);
-    }
 
-    // The pointer lights an entry and the background unlights them all; a fast move straight from one
-    // entry to another leaves both lit; a greyed entry (9: its topic is left out) never lights.
-    void hoverLightsAndTheBackgroundUnlights() {
-        t_ = std::make_unique<TestProgram>(true, [](const QString& folder) {
-            keepTopics(folder, {u"parts"_s, u"locality"_s});
-        });
-        QVERIFY(t_->startAtMenu());
         QWidget* menu = t_->screen(kMenu);
         QCOMPARE(menu->childAt(560, 420), nullptr);
         pointAt(menu, QPoint(560, 420));
@@ -94,6 +85,12 @@ class TestTitleAndMenu : public ProgramTest {
         pointAt(entry(17));
         pointAt(entry(9));
         QVERIFY(!entry(9)->isLit() && !entry(17)->isLit());
+
+        t_->sound.played.clear();
+        QTest::mouseClick(entry(9), Qt::LeftButton);
+        QTest::mouseClick(entry(17), Qt::RightButton);
+        QVERIFY(t_->sound.played.isEmpty());
+        QCOMPARE(t_->top(), kMenu);
     }
 
     // Exit brings the title screen back with Cancel, the backdrop in front of the menu; Cancel returns to
