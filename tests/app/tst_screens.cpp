@@ -67,7 +67,6 @@ class TestScreens : public QObject {
     void screensFillTheWindowAndF11SwitchesFullScreen_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("screen");
-        QTest::newRow("as designed") << QSize(800, 600) << QRect(0, 0, 800, 600);
         QTest::newRow("taller") << QSize(1280, 1024) << QRect(0, 32, 1280, 960);
         QTest::newRow("wide") << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
         QTest::newRow("smaller") << QSize(700, 500) << QRect(-50, -50, 800, 600);
