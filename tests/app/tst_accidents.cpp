@@ -11,7 +11,6 @@
 
 #include "grey.h"
 #include "test_program.h"
-#include "text_file.h"
 #include "worksheet_check.h"
 #include "worksheet_files.h"
 
@@ -107,18 +106,14 @@ class TestAccidents : public ProgramTest {
 
     // "&" and "<" in a teacher's worksheet are shown as typed, in the answers and the headings.
     void teachersTextShownAsTyped() {
-        const QString title = u"Fish & Chips"_s;
-        RecordReader reader(testSheet(title));
-        Worksheet sheet = *readworksheet(reader);
-        sheet.title = title;
+        const QString title = u"Fish & Chips"_s, file = t_->worksheets() + u"/Fish & Chips.txt"_s;
+        QVERIFY(t_->addWorksheets({title}));
+        Worksheet sheet = *readWorksheetFile(file);
         sheet.questions[0].text = u"Which is <b>bold</b> & which is not?"_s;
         sheet.questions[0].answers[0] = u"Fish & chips"_s;
-        QVERIFY(writeWorksheet(t_->worksheets() + u"/Fish & Chips.txt"_s, sheet));
-        QVERIFY(writeFile(t_->worksheets() + u"/track.txt"_s, registerBytes({title})));
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, u"Label2"_s, 18));
+        QVERIFY(writeWorksheet(file, sheet));
+        QVERIFY(t_->startAtMenu() && t_->openFromCatalogue());
         QCOMPARE(accessibleName(t_->find(kCatalogue, u"Label2"_s, 1)), title);
-        QVERIFY(t_->click(kCatalogue, u"Label2"_s, 1));
         QCOMPARE(accessibleName(t_->find(kQuiz, u"Option1"_s, 1)), u"Fish & chips"_s);
         QCOMPARE(accessibleName(t_->find(kQuiz, u"Label2"_s)), u"Which is <b>bold</b> & which is not?"_s);
     }
