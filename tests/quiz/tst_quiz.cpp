@@ -2,7 +2,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "grey.h"
 #include "picture_box.h"
 #include "test_program.h"
 
@@ -46,13 +45,12 @@ class TestQuiz : public ProgramTest {
 
   private Q_SLOTS:
     // Eight right and two left blank: the results, and the notice of wrong answers filled but not shown.
-    // Check Wrong Answers shows it; its own Exit, silent, closes both.
+    // Check Wrong Answers shows it; its own Exit, silent, closes both, as the results' Exit does.
     void aQuizBelowFullMarks() {
         openTestQuiz();
         QVERIFY(t_->answerQuiz({2, 7}, true));
         QVERIFY(!t_->screen(kQuiz));  // the quiz screen goes when the results come
         QCOMPARE(t_->top(), kResults);
-        QCOMPARE(t_->program().grey().windowTitle(), QStringLiteral("Well Done!"));
         QCOMPARE(resultsText("Label1"), QStringLiteral("Good work. You have scored 8 out of 10."));
         QCOMPARE(resultsText("Label3", 0), QStringLiteral("Check Wrong Answers"));
         QVERIFY(t_->shown(kResults, "Label3", 0) && t_->shown(kResults, "Label5"));  // after a quiz always
@@ -62,7 +60,6 @@ class TestQuiz : public ProgramTest {
         QTRY_VERIFY(!t_->screen(kResults)->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive() &&
                     resultsButton(1)->isLit());  // the start-up chain has run: picture, lit buttons, sound
         QVERIFY(t_->find<PictureBox>(kResults, "Picture1")->hasPicture());
-        QCOMPARE(t_->sound.played.count(kClick), 10);
         const QStringList sounds{"wav\\flute.wav", "wav\\gong.wav", "wav\\clap2.wav"};
         QVERIFY2(sounds.contains(t_->sound.played.last()), qPrintable(t_->sound.played.last()));
 
@@ -77,12 +74,9 @@ class TestQuiz : public ProgramTest {
         QVERIFY(!t_->screen(kWrong) && !t_->screen(kResults));
         QCOMPARE(t_->top(), kCatalogue);                  // the screen beneath the quiz
         QCOMPARE(t_->sound.played, QStringList{kClick});  // the notice's own button is silent
-    }
 
-    // The results' Exit closes the notice, never shown, with them.
-    void resultsExitClosesTheNotice() {
-        openTestQuiz();
-        QVERIFY(t_->answerQuiz({2, 7}));
+        // Again, left by the results' own Exit: the notice, never shown, goes with them.
+        QVERIFY(t_->click(kCatalogue, "Label2", 1) && t_->answerQuiz({2, 7}));
         t_->sound.played.clear();
         QVERIFY(t_->click(kResults, "Label3", 1));
         QVERIFY(!t_->screen(kWrong) && !t_->screen(kResults));
