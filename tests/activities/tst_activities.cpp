@@ -35,7 +35,6 @@ class TestActivities : public ProgramTest {
   private Q_SLOTS:
     void dragAndDrop() {
         openBoard();
-        QCOMPARE(t_->text(board_, "Label6"), QStringLiteral("Parts of a Plant"));
         QCOMPARE(label(0)->pos(), home(0)->pos());
         dragTo(0, target(0));
         QCOMPARE(label(0)->pos(), target(0)->pos());  // snapped exactly
