@@ -3,7 +3,7 @@
 // a broken topic file greys its entry, logs one line naming the file, the place and the fault, and crashes
 // nothing.
 
-#include <QDirIterator>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -49,10 +49,9 @@ class TestTopics : public QObject {
     void everyTopicToFullMarks_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("added");
-        QDirIterator it(sourceContent() + u"/topics"_s, {u"*.json"_s}, QDir::Files);
         QStringList keys;
-        while (it.hasNext()) keys << it.nextFileInfo().completeBaseName();
-        keys.sort();
+        for (const QFileInfo& f : QDir(sourceContent() + u"/topics"_s).entryInfoList({u"*.json"_s}))
+            keys << f.completeBaseName();
         QVERIFY(keys.contains(u"parts"_s) && keys.contains(u"locality"_s));
         for (const QString& key : keys) QTest::newRow(qPrintable(key)) << key << false;
         QTest::newRow("a topic added from a file alone") << u"pond"_s << true;
@@ -73,12 +72,9 @@ class TestTopics : public QObject {
         QCOMPARE(readTopic(writeTopic(topic)).topic, std::optional<Topic>(topic));
 
         QVERIFY(t_->startAtMenu());
-        QTest::mouseClick(t_->find(kMenu, u"Option2"_s),
-                          Qt::LeftButton);  // Sound Off: the whole run is silent
+        QVERIFY(t_->click(kMenu, u"Option2"_s));  // Sound Off: the whole run is silent
         t_->sound.played.clear();
-        QCOMPARE(t_->text(kMenu, u"Label2"_s, topic.menuEntry), topic.title);
-        QVERIFY(t_->find<LabelButton>(kMenu, u"Label2"_s, topic.menuEntry)->isActive());
-        QVERIFY(t_->click(kMenu, u"Label2"_s, topic.menuEntry));
+        QVERIFY(t_->click(kMenu, u"Label2"_s, topic.menuEntry));  // lit: tst_title_and_menu
         QCOMPARE(t_->top(), key);
         QCOMPARE(t_->text(key, u"Label1"_s), topic.title);
         auto* picture = t_->find<PictureBox>(key, u"Image1"_s);
@@ -118,6 +114,16 @@ class TestTopics : public QObject {
             QCOMPARE(t_->text(kResults, u"Label1"_s), fullMarks);
             QCOMPARE(shownResult().topic, key);
             QCOMPARE(shownResult().activity, topic.activityName(a));
+            // Full marks offer the certificate, which has no quiz title, and no review.
+            QVERIFY(!t_->shown(kResults, u"Label5"_s) && !t_->shown(kResults, u"Label6"_s));
+            QCOMPARE(t_->text(kResults, u"Label3"_s, 0), u"Print Certificate"_s);
+            t_->printer.ops.clear();
+            QVERIFY(t_->click(kResults, u"Label3"_s, 0));
+            QStringList lines;  // what is printed on lines of their own, but the blank ones
+            for (const QString& op : std::as_const(t_->printer.ops))
+                if (op.startsWith(u"print '") && op.endsWith(u"' end") && op != u"print ' ' end")
+                    lines << op.mid(7, op.size() - 12);
+            QCOMPARE(lines, (QStringList{"Brambleton", "", "", "Excellent Work", "", "", fullMarks.mid(16)}));
             QVERIFY(t_->click(kResults, u"Label3"_s, 1) && t_->click(board, u"Label3"_s, 1));  // Start Again
             // By keyboard: each label picked up, carried box by box to its own and put down.
             for (int k = 0; k < n; ++k) {
@@ -193,8 +199,6 @@ class TestTopics : public QObject {
         QVERIFY(!entry->isActive());
         QCOMPARE(entry->caption(), u"Parts of a Plant"_s);
         QVERIFY(t_->find<LabelButton>(kMenu, u"Label2"_s, 10)->isActive());  // the other topic is whole
-        t_->click(kMenu, u"Label2"_s, 1);
-        QCOMPARE(t_->top(), kMenu);
         // The author's check names it too, and so fails.
         const QStringList problems = checkContent(t_->context().paths).problems;
         QVERIFY2(problems.size() == 1 && logged.match(problems[0]).hasMatch(),

@@ -98,44 +98,40 @@ class TestAuthoring : public ProgramTest {
         QVERIFY(!tickBox(kCatalogue, "Check1")->isChecked());
     }
 
-    void deleting_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<bool>("confirm");
-        QTest::newRow("the third of five") << 5 << 1 << 3 << true;
-        QTest::newRow("cancelled") << 3 << 1 << 2 << false;
-        QTest::newRow("the only name on page 2") << 25 << 2 << 1 << true;
-    }
+    // From a register of 26 names, in the catalogue's delete mode, each asked first: a name on page 1 kept
+    // by No, the third deleted, then the only name left on page 2. The worksheet files themselves stay.
     void deleting() {
-        QFETCH(int, count);
-        QFETCH(int, page);
-        QFETCH(int, slot);
-        QFETCH(bool, confirm);
-        QStringList names = sheetNames(count);
+        QStringList names = sheetNames(26);
         QVERIFY(t_->addWorksheets(names));
         QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Label2", 18));
         QVERIFY(!t_->screen(kMenu));  // the catalogue replaces the menu
-        QVERIFY(!t_->shown(kCatalogue, "Label3", 0));
-        QCOMPARE(t_->shown(kCatalogue, "Label3", 1), count > 24);
-        t_->sound.played.clear();
-        if (page == 2) QVERIFY(t_->click(kCatalogue, "Label3", 1));  // Next Page
-        QCOMPARE(t_->sound.played.size(), page - 1);
+        QVERIFY(!t_->shown(kCatalogue, "Label3", 0) && t_->shown(kCatalogue, "Label3", 1));
         QVERIFY(t_->click(kCatalogue, "Check2"));
-        t_->dialogs.answers = {confirm};
-        const QString name = t_->text(kCatalogue, "Label2", slot);
-        QVERIFY(t_->click(kCatalogue, "Label2", slot));
-        QCOMPARE(t_->dialogs.shown,
-                 QStringList{u"Are you sure that you want to delete the worksheet %1?"_s.arg(name)});
-        if (confirm) names.removeOne(name);
-        QCOMPARE(reg(), registerBytes(names));
-        QCOMPARE(shownNames().size(), (page == 1 ? count : 1) - (confirm ? 1 : 0));
-        QVERIFY(QFile::exists(sheet(name)));  // the worksheet file itself stays
-        if (page == 2) {
-            QCOMPARE(t_->text(kCatalogue, "Label4"), u"Page 2"_s);
-            QVERIFY(t_->click(kCatalogue, "Label3", 0));  // Previous Page
-            QCOMPARE(shownNames(), names.mid(0, 24));
-        }
+        const auto remove = [&](int slot, bool confirm) {
+            t_->dialogs.answers = {confirm};
+            t_->dialogs.shown.clear();
+            const QString name = t_->text(kCatalogue, "Label2", slot);
+            QVERIFY(t_->click(kCatalogue, "Label2", slot));
+            QCOMPARE(t_->dialogs.shown,
+                     QStringList{u"Are you sure that you want to delete the worksheet %1?"_s.arg(name)});
+            if (confirm) names.removeOne(name);
+            QCOMPARE(reg(), registerBytes(names));
+            QVERIFY(QFile::exists(sheet(name)));
+        };
+        remove(2, false);
+        remove(3, true);
+        QCOMPARE(shownNames(), names.mid(0, 24));
+        t_->sound.played.clear();
+        QVERIFY(t_->click(kCatalogue, "Label3", 1));  // Next Page
+        QCOMPARE(t_->sound.played.size(), 1);
+        QCOMPARE(t_->text(kCatalogue, "Label4"), u"Page 2"_s);
+        remove(1, true);
+        QVERIFY(shownNames().isEmpty());
+        QVERIFY(t_->click(kCatalogue, "Label3", 0));  // Previous Page
+        QCOMPARE(shownNames(), names.mid(0, 24));
+        QVERIFY(!t_->shown(kCatalogue, "Label3", 1));  // 24 names fill one page
+        QVERIFY(t_->click(kCatalogue, "Label2", 0) && t_->click(kMenu, "Label2", 18));  // opened afresh
+        QVERIFY(!t_->shown(kCatalogue, "Label3", 1));
     }
 
     // A worksheet missing or damaged when its name is clicked, in each of the catalogue's modes and on a

@@ -73,11 +73,10 @@ bool TestProgram::startAtMenu() {
     return start() && click(kTitle, "Command1") && top() == kMenu;
 }
 
-bool TestProgram::addWorksheets(const QStringList& titles, bool withFiles) {
+bool TestProgram::addWorksheets(const QStringList& titles) {
     bool ok = true;
     for (const QString& title : titles)
-        if (withFiles)
-            ok = writeFile(worksheets() + QLatin1Char('/') + title + ".txt", testSheet(title)) && ok;
+        ok = writeFile(worksheets() + QLatin1Char('/') + title + ".txt", testSheet(title)) && ok;
     return writeFile(worksheets() + QStringLiteral("/track.txt"), registerBytes(titles)) && ok;
 }
 

@@ -50,8 +50,8 @@ class TestProgram {
     bool start();
     bool startAtMenu();
 
-    // Writes a register of these names, each with a test sheet (unless withFiles is false).
-    bool addWorksheets(const QStringList& titles, bool withFiles = true);
+    // Writes a register of these names, each with a test sheet.
+    bool addWorksheets(const QStringList& titles);
     // From the menu, "Worksheet Catalogue", then the name in slot `slot` of its first page.
     bool openFromCatalogue(int slot = 1);
     // Answers the ten questions of the quiz on top: rightly, except the questions listed, answered wrongly
