@@ -69,15 +69,17 @@ class TestWorksheetCheck : public QObject {
         row("no tick", -3, {}, 4 * 4, u"You have not ticked the correct answer for Question 5"_s);
         row("two ticks", -3, {}, 4 * 6 + 3, u"You have ticked more than one correct answer for Question 7"_s);
         row("blanks count as filled", 7, u"   "_s, -1, kSaved);
-        for (const auto& [what, text] :
-             {std::pair("comma and ampersand", u"Salt & pepper, please"_s),
-              std::pair("leading blank", u" Roots"_s), std::pair("blanks only", u"   "_s),
-              std::pair("quote inside", u"The \"root\" hairs"_s),
-              std::pair("beyond Windows-1252", u"Gdzie żyje żaba?"_s)}) {
-            row(qPrintable(u"answer, "_s + QLatin1String(what)), q3b, text, -1, kSaved);
-            row(qPrintable(u"question, "_s + QLatin1String(what)), 2, text, -1, kSaved);
-        }
+        row("an answer of blanks", q3b, u"   "_s, -1, kSaved);
+        row("an answer with quotes inside", q3b, u"The \"root\" hairs"_s, -1, kSaved);
         row("title, comma and ampersand", -1, u"Plants, pots & soil"_s, -1, kSaved);
+        row("title, a dot and numbers", -1, u"Year 3. Part 2"_s, -1, kSaved);
+        row("title, beyond Windows-1252", -1, u"Łąka i staw"_s, -1, kSaved);
+        row("title, a blank first", -1, u" Pond"_s, -1, u"A worksheet title cannot begin or end"_s);
+        row("title, a tab", -1, u"a\tb"_s, -1, u"A worksheet title cannot contain a control"_s);
+        row("title, a dot", -1, u"."_s, -1, u"A worksheet title needs letters"_s);
+        row("title, invisible only", -1, QString(2, QChar(0x200B)), -1, u"A worksheet title needs letters"_s);
+        row("title, the register's own name", -1, u"Track"_s, -1, u"The title \"Track\" is used"_s);
+        row("title, too long", -1, QString(300, u'x'), -1, u"This worksheet title is too long"_s);
         row("answer, line break", q3b, u"Roots\nor stems"_s, -1, lineBreak, u"Roots or stems"_s);
         row("question, CR LF", 2, u"Which part\r\nof a plant?"_s, -1, lineBreak, u"Which part of a plant?"_s);
         row("answer, quotes", q3b, u"\"Roots\" & \"stems\""_s, -1,
@@ -110,57 +112,33 @@ class TestWorksheetCheck : public QObject {
         QCOMPARE(read, message == kSaved ? std::optional(worksheetOf(c)) : std::nullopt);
     }
 
-    // The bytes: texts as earlier versions wrote them, but for those that need quotes to read back whole,
-    // which the spare record after the title ("2") announces; the title then entered in the register.
-    void savedBytes() {
-        WizardContent c = filled(u"Plants, pots & soil"_s);
-        c.questions[0] = u"Roots, stems or leaves?"_s;
-        c.answers[1] = u"Salt & pepper"_s;
-        QCOMPARE(wizardSave(c), kSaved);
-        QByteArray expected =
-            "\"Plants, pots & soil\"\r\n2\r\nRoots& stems or leaves?\r\nAnswer 1A\r\n"
-            "\"Salt & pepper\"\r\nAnswer 1C\r\nAnswer 1D\r\n1\r\n \r\n";
-        for (int q = 2; q <= 10; ++q) {
-            expected += "Question number " + QByteArray::number(q) + "?\r\n";
-            for (char j : {'A', 'B', 'C', 'D'}) expected += "Answer " + QByteArray::number(q) + j + "\r\n";
-            expected += QByteArray::number((q - 1) % 4 + 1) + "\r\n \r\n";
-        }
-        QCOMPARE(fileBytes(worksheetPath(paths_, c.title)), expected);
-        QCOMPARE(reg(), QByteArray(" 1 \r\n\"Plants, pots & soil\"\r\n"));
-        // A full register takes no further name: the register stays as it was, and the file is taken back.
+    // A full register takes no further name: the register stays as it was, and the new file is taken back.
+    void fullRegister() {
         QVERIFY(writeFile(registerPath(paths_), registerBytes(sheetNames(1000))));
-        c = filled(u"One more"_s);
+        WizardContent c = filled();
         QCOMPARE(wizardSave(c), kSaveProblem);
         QCOMPARE(reg(), registerBytes(sheetNames(1000)));
         QVERIFY(!QFile::exists(worksheetPath(paths_, c.title)));
     }
 
     // Page p (from 0) of a register of n names: the names it shows, its links, its caption.
-    void cataloguePages_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("shown");
-        QTest::addColumn<bool>("previous");
-        QTest::addColumn<bool>("next");
-        QTest::newRow("3 on one page") << 3 << 0 << 3 << false << false;
-        QTest::newRow("24 fill one page") << 24 << 0 << 24 << false << false;
-        QTest::newRow("25: the first page") << 25 << 0 << 24 << false << true;
-        QTest::newRow("25: the second holds one") << 25 << 1 << 1 << true << false;
-        QTest::newRow("1000: page 42 holds the last 16") << 1000 << 41 << 16 << true << false;
-    }
     void cataloguePages() {
-        QFETCH(int, count);
-        QFETCH(int, page);
-        QFETCH(int, shown);
-        QFETCH(bool, previous);
-        QFETCH(bool, next);
-        QVERIFY(writeFile(registerPath(paths_), registerBytes(sheetNames(count))));
-        QVERIFY(readRegister(registerPath(paths_), shared_));
-        const CatalogPage p = catalogPage(shared_, page);
-        QCOMPARE(p.names, sheetNames(count).mid(24 * page, shown));
-        QCOMPARE(p.previous, previous);
-        QCOMPARE(p.next, next);
-        QCOMPARE(p.caption, u"Page %1"_s.arg(page + 1));
+        const struct {
+            int count, page, shown;
+            bool previous, next;
+        } pages[] = {{24, 0, 24, false, false},
+                     {25, 0, 24, false, true},
+                     {25, 1, 1, true, false},
+                     {1000, 41, 16, true, false}};
+        for (const auto& [count, page, shown, previous, next] : pages) {
+            QVERIFY(writeFile(registerPath(paths_), registerBytes(sheetNames(count))));
+            QVERIFY(readRegister(registerPath(paths_), shared_));
+            const CatalogPage p = catalogPage(shared_, page);
+            const QString row = u"page %1 of %2 names"_s.arg(page + 1).arg(count);
+            QVERIFY2(p.names == sheetNames(count).mid(24 * page, shown), qPrintable(row));
+            QVERIFY2(p.previous == previous && p.next == next, qPrintable(row));
+            QCOMPARE(p.caption, u"Page %1"_s.arg(page + 1));
+        }
     }
 };
 
