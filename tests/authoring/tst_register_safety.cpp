@@ -30,15 +30,11 @@ WizardContent sheetFor(const QString& title) {
     return c;
 }
 
-ContentPaths pathsIn(const QString& folder) {
-    return ContentPaths(folder, folder + u"/multiple"_s);
-}
-
 // The program that saves. "--churn folder seed": saves and deletes worksheets among twelve titles for ever,
 // saying "done" after each change. "--add folder prefix n": saves prefix 1 to prefix n; the exit code counts
 // the saves that failed.
 int work(const QStringList& args) {
-    const ContentPaths paths = pathsIn(args.value(2));
+    const ContentPaths paths(args.value(2), args.value(2) + u"/multiple"_s);
     SharedValues shared;
     if (args.value(1) == u"--add") {
         int failed = 0;
@@ -64,6 +60,7 @@ int work(const QStringList& args) {
 class TestRegisterSafety : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
+    const ContentPaths paths_{dir_.path(), dir_.path() + u"/multiple"_s};
     const QStringList kept_{u"Pond life"_s, u"Plants, pots & soil"_s, u"Minibeasts & more"_s};
 
     QProcess* worker(const QString& mode, const QStringList& arguments) {
@@ -74,15 +71,14 @@ class TestRegisterSafety : public QObject {
 
     // The register lists the names expected; every name it lists has its worksheet, read back whole.
     void everythingReadsBack(const QString& why, const QStringList& expected) {
-        const ContentPaths paths = pathsIn(dir_.path());
         SharedValues shared;
-        QVERIFY2(readRegister(registerPath(paths), shared), qPrintable(why));
+        QVERIFY2(readRegister(registerPath(paths_), shared), qPrintable(why));
         const QStringList names(shared.worksheetnames.begin() + 1,
                                 shared.worksheetnames.begin() + 1 + shared.worksheetcount);
         for (const QString& name : expected)
             QVERIFY2(names.contains(name), qPrintable(why + u": lost "_s + name));
         for (const QString& name : names) {
-            const std::optional<Worksheet> read = readWorksheetFile(worksheetPath(paths, name));
+            const std::optional<Worksheet> read = readWorksheetFile(worksheetPath(paths_, name));
             QVERIFY2(read && *read == worksheetOf(sheetFor(name)),
                      qPrintable(why + u": "_s + name + u" is damaged"_s));
         }
@@ -95,10 +91,9 @@ class TestRegisterSafety : public QObject {
 
     void init() {
         QDir(dir_.path()).removeRecursively();
-        QVERIFY(writeFile(dir_.path() + u"/multiple/track.txt"_s, " 0 \r\n"));
+        QVERIFY(writeFile(registerPath(paths_), " 0 \r\n"));
         SharedValues shared;
-        for (const QString& name : kept_)
-            QCOMPARE(saveWorksheet(pathsIn(dir_.path()), shared, sheetFor(name)), kSaved);
+        for (const QString& name : kept_) QCOMPARE(saveWorksheet(paths_, shared, sheetFor(name)), kSaved);
     }
 
     // A program saving and deleting, killed outright at a random moment, again and again
