@@ -206,7 +206,7 @@ class TestWorksheetCheck : public QObject {
         row("an answer of blanks", q3b, u"   "_s, -1, kSaved);
         row("an answer with quotes inside", q3b, u"The \"root\" hairs"_s, -1, kSaved);
         row("title, comma and ampersand", -1, u"Plants, pots & soil"_s, -1, kSaved);
-        row("title, a dot and numbers", -1, u"Year 3. Part 2"_s, -1, kSaved);
+        row("title, a dot and numbers", -1, u"Year 3. Week 2"_s, -1, kSaved);
         row("title, beyond Windows-1252", -1, u"Łąka i staw"_s, -1, kSaved);
         row("title, a blank first", -1, u" Pond"_s, -1, u"A worksheet title cannot begin or end"_s);
         row("title, a tab", -1, u"a\tb"_s, -1, u"A worksheet title cannot contain a control"_s);
