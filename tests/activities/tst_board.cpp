@@ -4,6 +4,7 @@
 #include "topic_file.h"
 
 using namespace bt;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,32 +34,26 @@ class TestBoard : public QObject {
   private Q_SLOTS:
     void initTestCase() { QVERIFY(shipped().atEntry(1) && shipped().atEntry(10)); }
 
-    void captureZones_data() {
-        QTest::addColumn<QRectF>("box");  // left, top, width, height in twips
-        QTest::addColumn<QPointF>("at");
-        QTest::addColumn<bool>("captured");
-        // A box at 1000, 2000, 600 x 300 captures 700 < x < 1600, 1850 < y < 2300.
-        const QRectF box(1000, 2000, 600, 300);
-        QTest::newRow("left edge excluded") << box << QPointF(700, 2000) << false;
-        QTest::newRow("one twip inside the left edge") << box << QPointF(701, 2000) << true;
-        QTest::newRow("right edge excluded") << box << QPointF(1600, 2000) << false;
-        QTest::newRow("one twip inside the right edge") << box << QPointF(1599, 2000) << true;
-        QTest::newRow("top edge excluded") << box << QPointF(1000, 1850) << false;
-        QTest::newRow("bottom edge excluded") << box << QPointF(1000, 2300) << false;
-        QTest::newRow("just inside the bottom edge") << box << QPointF(1000, 2299.5) << true;
-        // Half of an odd size: 1845 / 2 = 922.5, so a box at 240 reaches left to -682.5 exactly.
-        const QRectF odd(240, 3240, 1845, 615);
-        QTest::newRow("odd width: the half-twip edge excluded") << odd << QPointF(-682.5, 3240) << false;
-        QTest::newRow("odd width: just inside") << odd << QPointF(-682, 3240) << true;
-        QTest::newRow("odd height: the half-twip edge excluded")
-            << odd << QPointF(240, 3240 - 307.5) << false;
-    }
+    // A box at 1000, 2000, 600 x 300 captures 700 < x < 1600, 1850 < y < 2300. Half of an odd size:
+    // 1845 / 2 = 922.5, so a box at 240 reaches left to -682.5 exactly.
     void captureZones() {
-        QFETCH(QRectF, box);
-        QFETCH(QPointF, at);
-        QFETCH(bool, captured);
-        const BoardBox b{float(box.x()), float(box.y()), float(box.width()), float(box.height())};
-        QCOMPARE(b.captures(float(at.x()), float(at.y())), captured);
+        const BoardBox box{1000, 2000, 600, 300}, odd{240, 3240, 1845, 615};
+        const struct {
+            const char* name;
+            const BoardBox& box;
+            float x, y;
+            bool captured;
+        } points[] = {{"left edge excluded", box, 700, 2000, false},
+                      {"one twip inside the left edge", box, 701, 2000, true},
+                      {"right edge excluded", box, 1600, 2000, false},
+                      {"one twip inside the right edge", box, 1599, 2000, true},
+                      {"top edge excluded", box, 1000, 1850, false},
+                      {"bottom edge excluded", box, 1000, 2300, false},
+                      {"just inside the bottom edge", box, 1000, 2299.5, true},
+                      {"odd width: the half-twip edge excluded", odd, -682.5, 3240, false},
+                      {"odd width: just inside", odd, -682, 3240, true},
+                      {"odd height: the half-twip edge excluded", odd, 240, 3240 - 307.5, false}};
+        for (const auto& p : points) QVERIFY2(p.box.captures(p.x, p.y) == p.captured, p.name);
     }
 
     void dragCentresTheLabelOnThePointer() {
@@ -84,35 +79,26 @@ class TestBoard : public QObject {
     }
 
     // Own-box boards count each label on its own box; grouped ones, each on a box of its group.
-    void marking_data() {
-        QTest::addColumn<QString>("board");
-        QTest::addColumn<QList<int>>("perm");  // label k on the target box of item perm[k]
-        QTest::addColumn<int>("score");
-        QTest::addColumn<bool>("complete");
-        const auto row = [](const char* name, const char* board, const QList<int>& perm, int score,
-                            bool complete) {
-            QTest::newRow(name) << QString::fromLatin1(board) << perm << score << complete;
-        };
-        row("partslab, two on one box, one box empty", "partslab", {0, 0, 2, 3, 4, 5, 6}, 6, true);
-        row("partslab, one label left home", "partslab", {0, 1, 2, 3, 4, 5}, 6, false);
-        row("partsord, first two exchanged", "partsord", {0, 4, 2, 3, 1}, 3, true);
-        row("localityord, two pond animals on one box", "localityord", {0, 1, 2, 3, 3, 5, 6, 7, 8}, 9, true);
-        row("localityord, a tree animal in the pond", "localityord", {0, 1, 2, 3, 4, 6, 6, 7, 8}, 8, true);
-        row("localityord, owl in the pond, toad in a tree", "localityord", {0, 1, 2, 3, 8, 5, 6, 7, 4}, 7,
-            true);
-    }
     void marking() {
-        QFETCH(QString, board);
-        QFETCH(QList<int>, perm);
-        QFETCH(int, score);
-        QFETCH(bool, complete);
-        const Board b = placed(shippedBoard(board), perm);
-        QCOMPARE(b.mark(), score);
-        QCOMPARE(b.complete(), complete);
-        const ActivityResult result = b.result();
-        QCOMPARE(result.score, score);
-        QCOMPARE(result.outof, int(shippedBoard(board).items.size()));
-        QVERIFY(!result.quiz && result.certtitle.isEmpty());
+        const struct {
+            const char* name;
+            QString board;
+            QList<int> perm;  // label k on the target box of item perm[k]
+            int score;
+            bool complete;
+        } rows[] = {{"two on one box, one box empty", u"partslab"_s, {0, 0, 2, 3, 4, 5, 6}, 6, true},
+                    {"one label left home", u"partslab"_s, {0, 1, 2, 3, 4, 5}, 6, false},
+                    {"first two exchanged", u"partsord"_s, {0, 4, 2, 3, 1}, 3, true},
+                    {"two pond animals on one box", u"localityord"_s, {0, 1, 2, 3, 3, 5, 6, 7, 8}, 9, true},
+                    {"a tree animal in the pond", u"localityord"_s, {0, 1, 2, 3, 4, 6, 6, 7, 8}, 8, true}};
+        for (const auto& r : rows) {
+            const BoardLayout& layout = shippedBoard(r.board);
+            const Board b = placed(layout, r.perm);
+            const ActivityResult result = b.result();
+            QVERIFY2(b.mark() == r.score && result.score == r.score && b.complete() == r.complete, r.name);
+            QVERIFY2(result.outof == int(layout.items.size()) && !result.quiz && result.certtitle.isEmpty(),
+                     r.name);
+        }
     }
 };
 

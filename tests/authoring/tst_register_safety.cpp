@@ -21,8 +21,7 @@ namespace {
 
 // A worksheet whose every text names its title, so that a file read back whole is recognised.
 WizardContent sheetFor(const QString& title) {
-    WizardContent c;
-    c.title = title;
+    WizardContent c{title, {}, {}, {}};
     for (int q = 0; q < kQuestions; ++q) {
         c.questions[q] = title + u" question "_s + QString::number(q + 1);
         for (int j = 0; j < 4; ++j) c.answers[4 * q + j] = title + u", answer & "_s + QChar(u'A' + j);
@@ -31,15 +30,19 @@ WizardContent sheetFor(const QString& title) {
     return c;
 }
 
-ContentPaths pathsIn(const QString& folder) {
-    return ContentPaths(folder, folder + u"/multiple"_s);
-}
-
-// Saves and deletes worksheets among twelve titles for ever, saying "done" after each change.
-int churn(const QString& folder, quint32 seed) {
-    const ContentPaths paths = pathsIn(folder);
-    QRandomGenerator random(seed);
+// The program that saves. "--churn folder seed": saves and deletes worksheets among twelve titles for ever,
+// saying "done" after each change. "--add folder prefix n": saves prefix 1 to prefix n; the exit code counts
+// the saves that failed.
+int work(const QStringList& args) {
+    const ContentPaths paths(args.value(2), args.value(2) + u"/multiple"_s);
     SharedValues shared;
+    if (args.value(1) == u"--add") {
+        int failed = 0;
+        for (int i = 1; i <= args.value(4).toInt(); ++i)
+            failed += saveWorksheet(paths, shared, sheetFor(args.value(3) + QString::number(i))) != kSaved;
+        return failed;
+    }
+    QRandomGenerator random(args.value(3).toUInt());
     for (;;) {
         const QString title = u"Churn "_s + QString::number(random.bounded(12));
         readRegister(registerPath(paths), shared);
@@ -52,44 +55,30 @@ int churn(const QString& folder, quint32 seed) {
     }
 }
 
-// Saves n worksheets named prefix 1 to prefix n; the exit code counts the saves that failed.
-int add(const QString& folder, const QString& prefix, int n) {
-    const ContentPaths paths = pathsIn(folder);
-    SharedValues shared;
-    int failed = 0;
-    for (int i = 1; i <= n; ++i)
-        failed += saveWorksheet(paths, shared, sheetFor(prefix + QString::number(i))) != kSaved;
-    return failed;
-}
-
-QStringList registered(const QString& folder) {
-    SharedValues shared;
-    if (!readRegister(registerPath(pathsIn(folder)), shared)) return {u"(the register does not read)"_s};
-    return QStringList(shared.worksheetnames.begin() + 1,
-                       shared.worksheetnames.begin() + 1 + shared.worksheetcount);
-}
-
 }  // namespace
 
 class TestRegisterSafety : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
+    const ContentPaths paths_{dir_.path(), dir_.path() + u"/multiple"_s};
     const QStringList kept_{u"Pond life"_s, u"Plants, pots & soil"_s, u"Minibeasts & more"_s};
 
-    QProcess* worker(const QStringList& arguments) {
+    QProcess* worker(const QString& mode, const QStringList& arguments) {
         auto* p = new QProcess(this);
-        p->start(QCoreApplication::applicationFilePath(), arguments);
+        p->start(QCoreApplication::applicationFilePath(), QStringList{mode, dir_.path()} + arguments);
         return p;
     }
 
-    // Every name the register lists has its worksheet, read back whole; the names saved before are there.
-    void everythingReadsBack(const QString& why) {
-        const QStringList names = registered(dir_.path());
-        for (const QString& name : kept_)
+    // The register lists the names expected; every name it lists has its worksheet, read back whole.
+    void everythingReadsBack(const QString& why, const QStringList& expected) {
+        SharedValues shared;
+        QVERIFY2(readRegister(registerPath(paths_), shared), qPrintable(why));
+        const QStringList names(shared.worksheetnames.begin() + 1,
+                                shared.worksheetnames.begin() + 1 + shared.worksheetcount);
+        for (const QString& name : expected)
             QVERIFY2(names.contains(name), qPrintable(why + u": lost "_s + name));
         for (const QString& name : names) {
-            const std::optional<Worksheet> read =
-                readWorksheetFile(worksheetPath(pathsIn(dir_.path()), name));
+            const std::optional<Worksheet> read = readWorksheetFile(worksheetPath(paths_, name));
             QVERIFY2(read && *read == worksheetOf(sheetFor(name)),
                      qPrintable(why + u": "_s + name + u" is damaged"_s));
         }
@@ -102,10 +91,9 @@ class TestRegisterSafety : public QObject {
 
     void init() {
         QDir(dir_.path()).removeRecursively();
-        QVERIFY(writeFile(dir_.path() + u"/multiple/track.txt"_s, " 0 \r\n"));
+        QVERIFY(writeFile(registerPath(paths_), " 0 \r\n"));
         SharedValues shared;
-        for (const QString& name : kept_)
-            QCOMPARE(saveWorksheet(pathsIn(dir_.path()), shared, sheetFor(name)), kSaved);
+        for (const QString& name : kept_) QCOMPARE(saveWorksheet(paths_, shared, sheetFor(name)), kSaved);
     }
 
     // A program saving and deleting, killed outright at a random moment, again and again
@@ -117,7 +105,7 @@ class TestRegisterSafety : public QObject {
         QRandomGenerator random(20261208);
         int changes = 0;
         for (int run = 1; run <= runs; ++run) {
-            QProcess* p = worker({u"--churn"_s, dir_.path(), QString::number(random.generate())});
+            QProcess* p = worker(u"--churn"_s, {QString::number(random.generate())});
             QVERIFY(p->waitForStarted());
             // Killed after a random number of changes (none to ten), a random moment into the next one.
             const int after = int(random.bounded(11));
@@ -127,7 +115,7 @@ class TestRegisterSafety : public QObject {
             QVERIFY(p->waitForFinished());
             changes += int(p->readAllStandardOutput().count('\n'));
             delete p;
-            everythingReadsBack(u"run "_s + QString::number(run));
+            everythingReadsBack(u"run "_s + QString::number(run), kept_);
             if (QTest::currentTestFailed()) return;
         }
         qInfo("%d programs killed after %d changes to the register between them", runs, changes);
@@ -135,25 +123,23 @@ class TestRegisterSafety : public QObject {
 
     // Two programs saving 40 worksheets each into the folder at the same time: all 80 are listed.
     void twoCopiesAtOnce() {
-        QProcess* one = worker({u"--add"_s, dir_.path(), u"First "_s, u"40"_s});
-        QProcess* two = worker({u"--add"_s, dir_.path(), u"Second "_s, u"40"_s});
-        QVERIFY(one->waitForFinished(60000) && two->waitForFinished(60000));
-        QCOMPARE(one->exitCode(), 0);
-        QCOMPARE(two->exitCode(), 0);
-        const QStringList names = registered(dir_.path());
-        QCOMPARE(names.size(), kept_.size() + 80);
-        for (int i = 1; i <= 40; ++i)
-            QVERIFY(names.contains(u"First "_s + QString::number(i)) &&
-                    names.contains(u"Second "_s + QString::number(i)));
-        everythingReadsBack(u"two copies"_s);
+        QStringList expected = kept_;
+        for (const QString& prefix : {u"First "_s, u"Second "_s}) {
+            worker(u"--add"_s, {prefix, u"40"_s});
+            for (int i = 1; i <= 40; ++i) expected << prefix + QString::number(i);
+        }
+        for (QProcess* p : findChildren<QProcess*>()) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        everythingReadsBack(u"two copies"_s, expected);
     }
 };
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == u"--churn") return churn(args.value(2), args.value(3).toUInt());
-    if (args.value(1) == u"--add") return add(args.value(2), args.value(3), args.value(4).toInt());
+    if (args.value(1) == u"--churn" || args.value(1) == u"--add") return work(args);
     TestRegisterSafety test;
     return QTest::qExec(&test, argc, argv);
 }

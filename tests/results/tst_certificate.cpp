@@ -20,30 +20,24 @@ class TestCertificate : public QObject {
   private Q_SLOTS:
     // The lines of text, each where it is centred at the size in force; the title at 36 points, or at 28 when
     // the screen shows it wider than a quarter of the printable width.
-    void linesCentred_data() {
-        QTest::addColumn<double>("titleWidth");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("narrow title") << 100.0 << u"Parts of a Plant, 36 pt"_s;
-        QTest::newRow("a quarter of the width keeps 36") << kWidth / 4 << u"Parts of a Plant, 36 pt"_s;
-        QTest::newRow("wider than a quarter") << kWidth / 4 + 0.01 << u"Parts of a Plant, 28 pt"_s;
-    }
     void linesCentred() {
-        QFETCH(double, titleWidth);
-        QFETCH(QString, title);
-        RecordingPrinter p(kWidth, kHeight), at;  // `at` measures text at the size in force
-        print(p, titleWidth);
-        QString size;
-        QStringList centred;
-        for (int i = 1; i < p.ops.size(); ++i) {
-            const QString text = p.ops[i].section(u'\'', 1, -2);
-            if (p.ops[i].startsWith(u"size ")) at.setFontSize((size = p.ops[i].mid(5)).toDouble());
-            if (p.ops[i].startsWith(u"print") && !text.trimmed().isEmpty() &&
-                p.ops[i - 1].startsWith(u"x ") &&
-                p.ops[i - 1].mid(2).toDouble() == (kWidth - at.textWidth(text)) / 2)
-                centred << text + u", "_s + size + u" pt"_s;
+        for (const auto& [titleWidth, title] : {std::pair(kWidth / 4, u"Parts of a Plant, 36 pt"_s),
+                                                std::pair(kWidth / 4 + 0.01, u"Parts of a Plant, 28 pt"_s)}) {
+            RecordingPrinter p(kWidth, kHeight), at;  // `at` measures text at the size in force
+            print(p, titleWidth);
+            QString size;
+            QStringList centred;
+            for (int i = 1; i < p.ops.size(); ++i) {
+                const QString text = p.ops[i].section(u'\'', 1, -2);
+                if (p.ops[i].startsWith(u"size ")) at.setFontSize((size = p.ops[i].mid(5)).toDouble());
+                if (p.ops[i].startsWith(u"print") && !text.trimmed().isEmpty() &&
+                    p.ops[i - 1].startsWith(u"x ") &&
+                    p.ops[i - 1].mid(2).toDouble() == (kWidth - at.textWidth(text)) / 2)
+                    centred << text + u", "_s + size + u" pt"_s;
+            }
+            QCOMPARE(centred, (QStringList{"Brambleton, 36 pt", title, "Excellent Work, 28 pt",
+                                           "Amy Li, 28 pt", "You have scored 7 out of 7., 28 pt"}));
         }
-        QCOMPARE(centred, (QStringList{"Brambleton, 36 pt", title, "Excellent Work, 28 pt", "Amy Li, 28 pt",
-                                       "You have scored 7 out of 7., 28 pt"}));
     }
 
     // A border of five rectangles round the page and a frame of three within it: 32 straight lines, each

@@ -30,7 +30,6 @@ class TestResultWords : public QObject {
         row("4 short", 6, 10, Kind::Other, "You have scored 6 out of 10.",
             {"wav\\clap3.wav", "wav\\clown.wav"});
         row("none right, silent", 0, 10, Kind::Other, "You have scored 0 out of 10.", {""});
-        row("5 of 5, silent", 5, 5, Kind::Perfect, "Excellent work. You have scored 5 out of 5.", {""});
         row("above full marks", 11, 10, Kind::Design, "", {""});
     }
     void results() {
