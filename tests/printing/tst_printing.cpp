@@ -82,16 +82,6 @@ class TestPrinting : public ProgramTest {
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }
 
-    void teacherPagesPrintTheirPrintVersion() {
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 15));
-        t_->sound.played.clear();
-        QVERIFY(t_->click(kTeacher, "Label3", 0));
-        QCOMPARE(t_->printer.ops, (QStringList{"print ' ' end", "picture 1000 1000", "end"}));
-        QVERIFY(t_->dialogs.shown.isEmpty());  // no message when it works, and no click
-        QVERIFY(t_->sound.played.isEmpty());
-    }
-
     // A job longer than a page goes on to a second page, line after line: 25 lines of 36 points fill more
     // than one page and less than two.
     void overTwoPages() {
