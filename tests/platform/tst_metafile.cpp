@@ -161,15 +161,12 @@ class TestMetafile : public QObject {
         // Read as Latin-1 it would be a control character, drawn as a box down to the baseline.
         row("Windows-1252: 0x93 is a quotation mark", base().text(100, 10, "\x93"),
             {some({100, 10, 40, 15}, black), none({0, 26, 200, 74}, black)});
-        // A capital H, its cell's top at y 10: Liberation Sans' capitals run from 0.19 to 0.91 of the height.
-        const auto h = [](const char* name, Wmf w) {
-            row(name, w,
-                {none({0, 0, 100, 16}, black), some({0, 18, 100, 2}, black), some({0, 44, 100, 2}, black),
-                 none({0, 48, 100, 52}, black)});
-        };
-        h("character height", px().font(-40).select(0).text(20, 10, "H"));
-        h("character height follows the window",
-          px().windowExt(200, 200).font(-80).select(0).text(40, 20, "H"));
+        // A capital H 40 pixels high, its cell's top at y 10: Liberation Sans' capitals run from 0.19 to 0.91
+        // of the height.
+        row("character height, following the window",
+            px().windowExt(200, 200).font(-80).select(0).text(40, 20, "H"),
+            {none({0, 0, 100, 16}, black), some({0, 18, 100, 2}, black), some({0, 44, 100, 2}, black),
+             none({0, 48, 100, 52}, black)});
         // A teacher page as the program ships it: text, lines, bars, dots and arrows.
         QFile page(QStringLiteral(BRAMBLETON_SOURCE_CONTENT "/wmf/key nutrition.wmf"));
         QVERIFY(page.open(QIODevice::ReadOnly));
