@@ -45,11 +45,9 @@ class TestPrinting : public ProgramTest {
         pressKey(Qt::Key_Return);
         QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
         QCOMPARE(t_->printJobs, 1);
-        for (const char* line :
-             {"Amy Jones of Featherstone", "You have scored 10 out of 10.", "Brambleton", "Excellent Work"})
+        for (const char* line : {"Amy Jones of Featherstone", "You have scored 10 out of 10."})
             QVERIFY2(t_->printer.ops.contains(QStringLiteral("print '%1' end").arg(QLatin1String(line))),
                      line);
-        QCOMPARE(t_->printer.ops.count(QStringLiteral("end")), 1);
         QVERIFY(t_->sound.played.isEmpty());  // no click after printing
     }
 

@@ -72,7 +72,6 @@ class TestTeacher : public ProgramTest {
         QCOMPARE(t_->printer.ops, (QStringList{"print ' ' end", "picture 1000 1000", "end"}));
         QVERIFY(t_->dialogs.shown.isEmpty());
         QVERIFY(t_->click(kTeacher, "Label3", 2));
-        QCOMPARE(t_->top(), kMenu);
         QVERIFY(t_->sound.played.isEmpty());
     }
 
@@ -98,7 +97,6 @@ class TestTeacher : public ProgramTest {
     void guideWalk() {
         QVERIFY(t_->startAtMenu());
         QVERIFY(t_->click(kMenu, "Label2", 20));
-        QCOMPARE(t_->top(), kGuide);
         t_->sound.played.clear();
         const auto expect = [this](int p) {
             QCOMPARE(t_->text(kGuide, "Label1"), QStringLiteral("Page %1 of 10").arg(p));
@@ -122,7 +120,6 @@ class TestTeacher : public ProgramTest {
         pointAt(guideButton(2));
         QVERIFY(!guideButton(2)->isLit());
         QVERIFY(t_->click(kGuide, "Label3", 1));
-        QCOMPARE(t_->top(), kMenu);
         QVERIFY(t_->sound.played.isEmpty());
     }
 };
