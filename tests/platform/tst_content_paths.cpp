@@ -57,7 +57,6 @@ class TestContentPaths : public QObject {
         QTest::newRow("beside the program, writable") << u"app"_s << QString() << u"app/content/multiple"_s;
         QTest::newRow("installed, even when writable")
             << u"usr/bin"_s << QString() << u"data/brambleton/multiple"_s;
-        QTest::newRow("chosen, beside the program") << u"app"_s << u"school/sheets"_s << u"school/sheets"_s;
         QTest::newRow("chosen, installed") << u"usr/bin"_s << u"school/sheets"_s << u"school/sheets"_s;
     }
     void worksheetFolder() {

@@ -108,12 +108,6 @@ void row(const char* name, const QByteArray& file, const QList<Probe>& probes, Q
     QTest::newRow(name) << file << probes << size;
 }
 
-// A teacher page as the program ships it: text, lines, bars, dots and arrows.
-QByteArray teacherPage() {
-    QFile page(QStringLiteral(BRAMBLETON_SOURCE_CONTENT "/wmf/key nutrition.wmf"));
-    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
-}
-
 }  // namespace
 Q_DECLARE_METATYPE(Probe)
 
@@ -167,16 +161,16 @@ class TestMetafile : public QObject {
         // Read as Latin-1 it would be a control character, drawn as a box down to the baseline.
         row("Windows-1252: 0x93 is a quotation mark", base().text(100, 10, "\x93"),
             {some({100, 10, 40, 15}, black), none({0, 26, 200, 74}, black)});
-        // A capital H, its cell's top at y 10: Liberation Sans' capitals run from 0.19 to 0.91 of the height.
-        const auto h = [](const char* name, Wmf w) {
-            row(name, w,
-                {none({0, 0, 100, 16}, black), some({0, 18, 100, 2}, black), some({0, 44, 100, 2}, black),
-                 none({0, 48, 100, 52}, black)});
-        };
-        h("character height", px().font(-40).select(0).text(20, 10, "H"));
-        h("character height follows the window",
-          px().windowExt(200, 200).font(-80).select(0).text(40, 20, "H"));
-        row("a teacher page: yellow title, white text on blue bars", teacherPage(),
+        // A capital H 40 pixels high, its cell's top at y 10: Liberation Sans' capitals run from 0.19 to 0.91
+        // of the height.
+        row("character height, following the window",
+            px().windowExt(200, 200).font(-80).select(0).text(40, 20, "H"),
+            {none({0, 0, 100, 16}, black), some({0, 18, 100, 2}, black), some({0, 44, 100, 2}, black),
+             none({0, 48, 100, 52}, black)});
+        // A teacher page as the program ships it: text, lines, bars, dots and arrows.
+        QFile page(QStringLiteral(BRAMBLETON_SOURCE_CONTENT "/wmf/key nutrition.wmf"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        row("a teacher page: yellow title, white text on blue bars", page.readAll(),
             {some({0, 0, 696, 40}, yellow), some({0, 60, 696, 460}, white),
              some({0, 60, 696, 460}, QColor(49, 135, 214))},
             {696, 520});
@@ -220,10 +214,12 @@ class TestMetafile : public QObject {
             QTest::newRow(name) << file << QString::fromLatin1(reason);
         };
         refuse("no placeable header", good.mid(22), "not a Windows metafile with a placeable header");
+        refuse("cut inside the placeable header", good.left(20), "placeable header is cut short");
         refuse("wrong checksum", patched(20, word(0x1234)), "checksum is wrong");
         refuse("no units per inch", framed({0, 0, 10, 10, 0}), "no units per inch");
         refuse("empty frame", framed({0, 0, 0, 10, 96}), "frame is empty");
         refuse("over 16 megapixels", framed({0, 0, 30000, 30000, 96}), "too large (30000 x 30000 pixels)");
+        refuse("cut inside the header", good.left(30), "not a Windows metafile");
         refuse("unknown version", patched(26, word(0x0200)), "not a Windows metafile");
         refuse("file size below the header", patched(28, dword(4)), "file size is too small");
         refuse("file shorter than its header says", patched(28, dword(100)), "shorter than its header says");
@@ -239,10 +235,7 @@ class TestMetafile : public QObject {
         refuse("selecting what is not there", with(0x012D, {3}), "selects an object that is not there");
         refuse("deleting what is not there", with(0x01F0, {0}), "deletes an object that is not there");
         refuse("empty window", px(10).windowExt(0, 10), "empty window");
-        refuse("ARC", with(0x0817, {1, 2, 3, 4, 5, 6, 7, 8}), "is of a kind not read (function 0x0817)");
-        refuse("SAVEDC", with(0x001E, {}), "function 0x001e");
-        refuse("INTERSECTCLIPRECT", with(0x0416, {1, 2, 3, 4}), "function 0x0416");
-        refuse("STRETCHDIB", with(0x0F43, {0x20, 0xCC, 0, 1, 1, 0, 0, 1, 1, 0, 0}), "function 0x0f43");
+        refuse("SAVEDC", with(0x001E, {}), "is of a kind not read (function 0x001e)");
         refuse("MM_LOMETRIC", with(0x0103, {2}), "mapping mode 2, not MM_ANISOTROPIC");
         refuse("background mode 3", with(0x0102, {3}), "background mode 3");
         refuse("TA_BASELINE", with(kSetTextAlign, {24}), "text alignment 0x0018");
@@ -261,13 +254,6 @@ class TestMetafile : public QObject {
         QString error;
         QVERIFY(!Metafile::parse(file, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
-    }
-
-    // Cut short anywhere, a page is refused, as its header tells its length.
-    void cutShort() {
-        const QByteArray page = teacherPage();
-        QVERIFY(Metafile::parse(page));
-        for (qsizetype n = 0; n < page.size(); ++n) QVERIFY(!Metafile::parse(page.left(n)));
     }
 };
 

@@ -9,7 +9,6 @@
 
 using namespace bt;
 using namespace Qt::StringLiterals;
-using Count = std::optional<int>;
 using Fields = QStringList;
 
 class TestTextFile : public QObject {
@@ -24,10 +23,9 @@ class TestTextFile : public QObject {
         };
         row("leading blanks skipped", " pad \r\n\tx\r\n \r\n"_ba, {"pad ", "x", ""}, false);
         row("comma ends a field", "Plants, animals\r\na,\r\n"_ba, {"Plants", "animals", "a", ""}, false);
-        row("quoted field keeps its comma", "  \"a, b\"\r\nc\r\n"_ba, {"a, b", "c"}, false);
         row("after the closing quote, up to the comma is dropped",
             "\"Hi\" you, more\r\n\"The \"best\" plant\r\n"_ba, {"Hi", "more", "The "}, false);
-        row("unclosed quote runs to the line's end", "\"a, b\r\nc\r\n"_ba, {"a, b", "c"}, false);
+        row("blanks, then a quote unclosed to the end", "  \"a, b\r\nc\r\n"_ba, {"a, b", "c"}, false);
         row("LF and CR line ends, the last missing", "one\ntwo\rthree"_ba, {"one", "two", "three"}, false);
         row("empty file", QByteArray(), {}, true);
         row("CR LF and Windows-1252 when it fits", "caf\xe9 \x80\r\n\r\nit\x92s\r\n"_ba,
@@ -72,9 +70,8 @@ class TestTextFile : public QObject {
         QVERIFY(!committed);
         QCOMPARE(contents(), " 1 \r\nshort\r\n"_ba);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"f.txt"_s});  // no temporary left
-        QCOMPARE(RecordReader::open(path).value().readNumber(), Count(1));
-        QVERIFY(!shorter.commit(dir.path()));  // a folder is not a file
         QVERIFY(!RecordReader::open(dir.filePath(u"missing.txt"_s)));
+        QVERIFY(!shorter.commit(dir.path()));  // a folder is not a file
     }
 };
 

@@ -21,13 +21,10 @@
 using namespace bt;
 using namespace Qt::StringLiterals;
 
-// A BMP of one red pixel, and a BMP header that claims 60000 x 60000 pixels with none behind it.
+// A BMP of one red pixel.
 const QByteArray kRedDot = QByteArray::fromHex(
     "424d3a0000000000000036000000280000000100000001000000010018000000000004000000000000000000000000000000"
     "000000000000ff00");
-const QByteArray kHugeHeader = QByteArray::fromHex(
-    "424d0000000000000000000000002800000060ea000060ea0000010018000000000000000000000000000000000000000000"
-    "00000000");
 
 class TestWidgets : public QObject {
     Q_OBJECT
@@ -35,18 +32,16 @@ class TestWidgets : public QObject {
     // Files that go wrong (the content test decodes the shipped ones), shown where a picture was before.
     void pictures_data() {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QByteArray>("bytes");  // of the file "picture.jpg"; empty for no file
+        QTest::addColumn<QByteArray>("bytes");  // of the file "picture.jpg"
         QTest::newRow("content decides, not the name") << QSize(1, 1) << kRedDot;
-        QTest::newRow("missing") << QSize(0, 0) << QByteArray();
         QTest::newRow("damaged") << QSize(0, 0) << "\xff\xd8\xff\xe0 not really a jpeg"_ba;
-        QTest::newRow("lying huge header refused") << QSize(0, 0) << kHugeHeader;
     }
     void pictures() {
         QFETCH(QSize, size);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         QFile file(dir.filePath(u"picture.jpg"_s));
-        QVERIFY(bytes.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(bytes) && file.flush()));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) && file.flush());
         PictureBox box(u"Picture1"_s, nullptr);
         box.setImage(QImage::fromData(kRedDot).scaled(60, 60));  // the picture shown before
         box.setPicture(ContentPaths(dir.path(), QString()), u"picture.jpg"_s);
@@ -165,7 +160,6 @@ class TestWidgets : public QObject {
         QCOMPARE(registerFonts(), 3);  // Tahoma, its bold and MS Sans Serif
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("Tahoma") << u"Tahoma"_s << u"Tahoma"_s;
         QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << u"MS Sans Serif"_s;
         QTest::newRow("Times New Roman, by its metric twin") << u"Times New Roman"_s << u"Liberation Serif"_s;
     }

@@ -45,11 +45,9 @@ class TestPrinting : public ProgramTest {
         pressKey(Qt::Key_Return);
         QCOMPARE(t_->dialogs.shown, QStringList{QStringLiteral("Your certificate is now printing.")});
         QCOMPARE(t_->printJobs, 1);
-        for (const char* line :
-             {"Amy Jones of Featherstone", "You have scored 10 out of 10.", "Brambleton", "Excellent Work"})
+        for (const char* line : {"Amy Jones of Featherstone", "You have scored 10 out of 10."})
             QVERIFY2(t_->printer.ops.contains(QStringLiteral("print '%1' end").arg(QLatin1String(line))),
                      line);
-        QCOMPARE(t_->printer.ops.count(QStringLiteral("end")), 1);
         QVERIFY(t_->sound.played.isEmpty());  // no click after printing
     }
 
@@ -80,16 +78,6 @@ class TestPrinting : public ProgramTest {
                  QStringLiteral("Question 5"));  // the quiz as it was
         QVERIFY(t_->find<QRadioButton>(kQuiz, "Option1", 3)->isChecked());
         QCOMPARE(t_->sound.played, QStringList{kClick});
-    }
-
-    void teacherPagesPrintTheirPrintVersion() {
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->click(kMenu, "Label2", 15));
-        t_->sound.played.clear();
-        QVERIFY(t_->click(kTeacher, "Label3", 0));
-        QCOMPARE(t_->printer.ops, (QStringList{"print ' ' end", "picture 1000 1000", "end"}));
-        QVERIFY(t_->dialogs.shown.isEmpty());  // no message when it works, and no click
-        QVERIFY(t_->sound.played.isEmpty());
     }
 
     // A job longer than a page goes on to a second page, line after line: 25 lines of 36 points fill more

@@ -64,15 +64,26 @@ class RecordingPrinter final : public Printer {
         log_ = &log;
     }
 
-    void setTextColour(int red, int green, int blue) override;
+    void setTextColour(int red, int green, int blue) override {
+        record(QStringLiteral("colour %1 %2 %3").arg(red).arg(green).arg(blue));
+    }
     void setFontName(const QString& name) override { record(QStringLiteral("font ") + name); }
-    void setFontSize(double points) override;
+    void setFontSize(double points) override {
+        record(QStringLiteral("size ") + num(points));
+        size_ = points;
+    }
     void setCurrentX(double twips) override { record(QStringLiteral("x ") + num(twips)); }
-    void print(const QString& text, bool lineEnd) override;
+    void print(const QString& text, bool lineEnd) override {
+        record(QStringLiteral("print '") + text + (lineEnd ? QStringLiteral("' end") : QStringLiteral("'")));
+    }
     double textWidth(const QString& text) override { return 10.0 * size_ * double(text.size()); }
     void setLineWidth(int pixels) override { record(QStringLiteral("width ") + QString::number(pixels)); }
-    void line(double x1, double y1, double x2, double y2) override;
-    void drawPicture(const Metafile&, double x, double y) override;
+    void line(double x1, double y1, double x2, double y2) override {
+        record(QStringLiteral("line %1 %2 %3 %4").arg(num(x1), num(y1), num(x2), num(y2)));
+    }
+    void drawPicture(const Metafile&, double x, double y) override {
+        record(QStringLiteral("picture %1 %2").arg(num(x), num(y)));
+    }
     double printableWidth() override { return width_; }
     double printableHeight() override { return height_; }
     void endDocument() override { record(QStringLiteral("end")); }
