@@ -1,0 +1,285 @@
+#include "class_record.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <optional>
+
+#include "content_paths.h"
+#include "text_file.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace bt {
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kClassHeader("Pupil");
+const QByteArray kResultsHeader("Date and time,Pupil,Activity,Kind,Score,Out of,Wrong questions,Seconds");
+constexpr int kFields = 8;
+constexpr int kMaxOutOf = 1000;
+
+bool isFormulaSign(char c) {
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\'';
+}
+
+QByteArray field(const QString& text) {
+    QByteArray out = text.toUtf8();
+    if (!out.isEmpty() && isFormulaSign(out[0])) out.prepend('\'');
+    if (out.contains(',') || out.contains('"') || out.startsWith(' ') || out.endsWith(' '))
+        out = '"' + out.replace("\"", "\"\"") + '"';
+    return out;
+}
+
+// A row's fields; nothing when a quoted field is not closed, or something follows its closing quote.
+std::optional<QList<QByteArray>> splitRow(QByteArrayView line) {
+    QList<QByteArray> fields;
+    qsizetype i = 0;
+    for (;;) {
+        QByteArray f;
+        if (i < line.size() && line[i] == '"') {
+            for (++i;; ++i) {
+                if (i >= line.size()) return std::nullopt;
+                if (line[i] != '"') {
+                    f += line[i];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    f += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            if (i < line.size() && line[i] != ',') return std::nullopt;
+        } else {
+            const qsizetype end = line.indexOf(',', i);
+            f = line.sliced(i, (end < 0 ? line.size() : end) - i).toByteArray();
+            i = end < 0 ? line.size() : end;
+        }
+        if (f.startsWith('\'') && f.size() > 1 && isFormulaSign(f[1])) f.remove(0, 1);
+        fields.append(f);
+        if (i >= line.size()) return fields;
+        ++i;  // the comma
+    }
+}
+
+std::optional<QString> text(const QByteArray& bytes) {
+    const QString s = QString::fromUtf8(bytes);
+    if (s.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD")) return std::nullopt;
+    return s;
+}
+
+std::optional<int> number(const QByteArray& bytes, int most) {
+    bool ok = false;
+    const int n = bytes.toInt(&ok);
+    return ok && n >= 0 && n <= most && !bytes.startsWith('+') ? std::optional(n) : std::nullopt;
+}
+
+// "2026-12-13 14:05:09": the digits and separators where they belong.
+bool isWhen(const QByteArray& w) {
+    static const QByteArray shape("dddd-dd-dd dd:dd:dd");
+    if (w.size() != shape.size()) return false;
+    for (qsizetype i = 0; i < w.size(); ++i)
+        if (shape[i] == 'd' ? w[i] < '0' || w[i] > '9' : w[i] != shape[i]) return false;
+    return true;
+}
+
+std::optional<ResultRecord> parseRecord(QByteArrayView line) {
+    const std::optional<QList<QByteArray>> f = splitRow(line);
+    if (!f || f->size() != kFields || !isWhen((*f)[0])) return std::nullopt;
+    ResultRecord r;
+    r.when = QString::fromLatin1((*f)[0]);
+    const std::optional<QString> pupil = text((*f)[1]), activity = text((*f)[2]), kind = text((*f)[3]);
+    const std::optional<int> outof = number((*f)[5], kMaxOutOf);
+    const std::optional<int> score = number((*f)[4], outof.value_or(0));
+    const std::optional<int> seconds = number((*f)[7], std::numeric_limits<int>::max());
+    if (!pupil || !activity || !kind || pupil->isEmpty() || activity->isEmpty() || kind->isEmpty() ||
+        !outof || !score || !seconds)
+        return std::nullopt;
+    r.pupil = *pupil;
+    r.activity = *activity;
+    r.kind = *kind;
+    r.score = *score;
+    r.outof = *outof;
+    r.seconds = *seconds;
+    for (const QByteArray& w : (*f)[6].split(' ')) {
+        if (w.isEmpty() && (*f)[6].isEmpty()) break;
+        const std::optional<int> q = number(w, r.outof);
+        if (!q || *q == 0 || (!r.wrong.isEmpty() && *q <= r.wrong.last())) return std::nullopt;
+        r.wrong.append(*q);
+    }
+    return r;
+}
+
+// The rows of a file, without its mark and line ends; the header is row 1.
+QList<QByteArrayView> rowsOf(const QByteArray& bytes) {
+    QByteArrayView all(bytes);
+    if (all.startsWith(kBom)) all = all.sliced(kBom.size());
+    QList<QByteArrayView> rows;
+    while (!all.isEmpty()) {
+        const qsizetype end = all.indexOf('\n');
+        QByteArrayView row = all.first(end < 0 ? all.size() : end);
+        if (row.endsWith('\r')) row.chop(1);
+        rows.append(row);
+        all = end < 0 ? QByteArrayView() : all.sliced(end + 1);
+    }
+    return rows;
+}
+
+// "Row 17 of results.csv could not be read." / "Rows 17, 40 and 41 of ..."; at most eight are named.
+QString unreadRows(const QList<int>& rows, const QString& file) {
+    if (rows.isEmpty()) return {};
+    QStringList named;
+    for (int i = 0; i < rows.size() && i < 8; ++i) named << QString::number(rows[i]);
+    if (rows.size() > 8) named << QStringLiteral("%1 more").arg(rows.size() - 8);
+    const QString list = named.size() == 1 ? named[0]
+                                           : named.mid(0, named.size() - 1).join(u", ") +
+                                                 QStringLiteral(" and ") + named.last();
+    return QStringLiteral("%1 %2 of %3 could not be read and %4 been left as %5.")
+        .arg(rows.size() == 1 ? QStringLiteral("Row") : QStringLiteral("Rows"), list, file,
+             rows.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+             rows.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool sync(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+QString classListPath(const ContentPaths& paths) {
+    return paths.worksheetFolder() + QStringLiteral("/class.csv");
+}
+
+QString resultsPath(const ContentPaths& paths) {
+    return paths.worksheetFolder() + QStringLiteral("/results.csv");
+}
+
+QString pupilNameProblem(const QString& name, const QStringList& pupils) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("Please type the pupil's name.");
+    if (name.size() > kPupilNameLength)
+        return QStringLiteral("A pupil's name can be at most %1 characters long.").arg(kPupilNameLength);
+    if (name != name.trimmed()) return QStringLiteral("A pupil's name cannot begin or end with a space.");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c.isSurrogate() || c == QChar::ReplacementCharacter)
+            return QStringLiteral("A pupil's name cannot hold that character. Please retype it.");
+    if (isFormulaSign(name[0].toLatin1()) && name[0].unicode() < 128)
+        return QStringLiteral("A pupil's name must begin with a letter or a number.");
+    if (pupils.contains(name, Qt::CaseInsensitive))
+        return QStringLiteral("%1 is already on the class list.").arg(name);
+    if (pupils.size() >= kMaxPupils)
+        return QStringLiteral("The class list holds at most %1 pupils.").arg(kMaxPupils);
+    return {};
+}
+
+ClassList readClassList(const QString& path) {
+    ClassList list;
+    const QList<QByteArrayView> rows = rowsOf(fileBytes(path));
+    QList<int> unread;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i == 0 && rows[i] == kClassHeader) continue;
+        if (rows[i].isEmpty()) continue;
+        const std::optional<QList<QByteArray>> f = splitRow(rows[i]);
+        const std::optional<QString> name = f ? text(f->first()) : std::nullopt;
+        if (name && pupilNameProblem(*name, list.pupils).isEmpty())
+            list.pupils << *name;
+        else
+            unread << i + 1;
+    }
+    list.problem = unreadRows(unread, QStringLiteral("class.csv"));
+    return list;
+}
+
+bool writeClassList(const QString& path, const QStringList& pupils) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lockForChange(lock)) return false;
+    QByteArray bytes = kBom + kClassHeader + "\r\n";
+    for (const QString& p : pupils) bytes += field(p) + "\r\n";
+    return writeWholeFile(path, bytes);
+}
+
+ResultRecords readResults(const QByteArray& bytes) {
+    ResultRecords read;
+    const QList<QByteArrayView> rows = rowsOf(bytes);
+    read.records.reserve(rows.size());
+    QList<int> unread;
+    for (int i = 0; i < rows.size(); ++i) {
+        if ((i == 0 && rows[i] == kResultsHeader) || rows[i].isEmpty()) continue;
+        if (std::optional<ResultRecord> r = parseRecord(rows[i]))
+            read.records.append(std::move(*r));
+        else
+            unread << i + 1;
+    }
+    read.problem = unreadRows(unread, QStringLiteral("results.csv"));
+    return read;
+}
+
+ResultRecords readResultsFile(const QString& path) {
+    return readResults(fileBytes(path));
+}
+
+QByteArray resultRow(const ResultRecord& r) {
+    QByteArray wrong;
+    for (int q : r.wrong) wrong += (wrong.isEmpty() ? "" : " ") + QByteArray::number(q);
+    return r.when.toLatin1() + ',' + field(r.pupil) + ',' + field(r.activity) + ',' + field(r.kind) + ',' +
+           QByteArray::number(r.score) + ',' + QByteArray::number(r.outof) + ',' + wrong + ',' +
+           QByteArray::number(r.seconds) + "\r\n";
+}
+
+bool appendResult(const QString& path, const ResultRecord& record) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lockForChange(lock)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
+    QByteArray bytes;
+    if (file.size() == 0) {
+        bytes = kBom + kResultsHeader + "\r\n";
+    } else {
+        // A record cut short by a crash ends without its line end: the new one starts on a line of its own.
+        char last = 0;
+        if (!file.seek(file.size() - 1) || !file.getChar(&last)) return false;
+        if (last != '\n') bytes = "\r\n";
+    }
+    bytes += resultRow(record);
+    return file.write(bytes) == bytes.size() && sync(file);
+}
+
+bool changeResults(const QString& path, const std::function<bool(ResultRecord&)>& change) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lockForChange(lock)) return false;
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray before = file.readAll();
+    file.close();
+    QByteArray after = kBom + kResultsHeader + "\r\n";
+    const QList<QByteArrayView> rows = rowsOf(before);
+    for (int i = 0; i < rows.size(); ++i) {
+        if ((i == 0 && rows[i] == kResultsHeader) || rows[i].isEmpty()) continue;
+        std::optional<ResultRecord> r = parseRecord(rows[i]);
+        if (!r)
+            after += rows[i].toByteArray() + "\r\n";
+        else if (change(*r))
+            after += resultRow(*r);
+    }
+    return writeWholeFile(path, after);
+}
+
+bool deleteResults(const QString& path) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    return lockForChange(lock) && (!QFile::exists(path) || QFile::remove(path));
+}
+
+}  // namespace bt
