@@ -1,10 +1,14 @@
 #include "class_record.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QLockFile>
+#include <QMap>
 #include <optional>
 
 #include "content_paths.h"
+#include "printer.h"
 #include "text_file.h"
 
 #ifdef Q_OS_UNIX
@@ -167,6 +171,122 @@ QString resultsPath(const ContentPaths& paths) {
     return paths.worksheetFolder() + QStringLiteral("/results.csv");
 }
 
+ClassGrid classGrid(const QStringList& classList, const QList<ResultRecord>& records) {
+    ClassGrid grid;
+    grid.pupils = classList;
+    QHash<QString, int> pupilRow;
+    for (int i = 0; i < classList.size(); ++i) pupilRow.insert(classList[i], i);
+    QMap<std::pair<QString, QString>, int> columns;  // sorted by activity, then kind
+    for (const ResultRecord& r : records) {
+        auto row = pupilRow.constFind(r.pupil);
+        if (row == pupilRow.cend()) {
+            row = pupilRow.insert(r.pupil, int(grid.pupils.size()));
+            grid.pupils << r.pupil;
+        }
+        columns.insert({r.activity, r.kind}, 0);
+    }
+    int c = 0;
+    for (auto it = columns.begin(); it != columns.end(); ++it, ++c) {
+        it.value() = c;
+        grid.activities << ActivityColumn{it.key().first, it.key().second};
+    }
+    grid.cells.resize(grid.pupils.size() * grid.activities.size());
+    for (const ResultRecord& r : records) {
+        RecordCell& cell = grid.cells[pupilRow.value(r.pupil) * grid.activities.size() +
+                                      columns.value({r.activity, r.kind})];
+        cell.best = cell.attempts == 0 ? r.score : std::max(cell.best, r.score);
+        cell.latest = r.score;
+        cell.outof = r.outof;
+        ++cell.attempts;
+    }
+    return grid;
+}
+
+QByteArray gridCsv(const ClassGrid& grid) {
+    QByteArray out = kBom + "Pupil";
+    for (const ActivityColumn& a : grid.activities) out += ',' + field(a.activity + u' ' + a.kind);
+    out += "\r\n";
+    for (int p = 0; p < grid.pupils.size(); ++p) {
+        out += field(grid.pupils[p]);
+        for (int a = 0; a < grid.activities.size(); ++a) {
+            const RecordCell& cell = grid.cell(p, a);
+            out += ',';
+            if (cell.attempts > 0)
+                out += field(QStringLiteral("best %1, latest %2 of %3")
+                                 .arg(cell.best)
+                                 .arg(cell.latest)
+                                 .arg(cell.outof));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void printClassRecord(Printer& p, const ClassGrid& grid, const QString& date) {
+    p.setLandscape();
+    const double width = p.printableWidth();
+    const double nameWidth = 2600, columnWidth = 1500;
+    const int perPage = std::max(1, int((width - nameWidth) / columnWidth));
+    bool first = true;
+    for (int from = 0; from < std::max<qsizetype>(1, grid.activities.size()); from += perPage) {
+        const int to = std::min(int(grid.activities.size()), from + perPage);
+        for (int top = 0; top < std::max<qsizetype>(1, grid.pupils.size()); top += kPupilsPrinted) {
+            if (!first) p.newPage();
+            first = false;
+            p.setTextColour(0, 0, 0);
+            p.setFontName(QStringLiteral("Times New Roman"));
+            p.setFontSize(16);
+            p.setCurrentX(0);
+            p.print(QStringLiteral("Brambleton class record, %1").arg(date), true);
+            p.setFontSize(9);
+            for (const bool kindLine : {false, true}) {
+                p.setCurrentX(0);
+                p.print(kindLine ? QStringLiteral("Pupil") : QString(), false);
+                for (int a = from; a < to; ++a) {
+                    p.setCurrentX(nameWidth + (a - from) * columnWidth);
+                    const QString text = kindLine ? grid.activities[a].kind : grid.activities[a].activity;
+                    QString fitted = text;
+                    while (fitted.size() > 1 && p.textWidth(fitted) > columnWidth - 100) fitted.chop(1);
+                    p.print(fitted, false);
+                }
+                p.print(QString(), true);
+            }
+            p.setFontSize(10);
+            for (int row = top; row < std::min(int(grid.pupils.size()), top + kPupilsPrinted); ++row) {
+                p.setCurrentX(0);
+                p.print(grid.pupils[row], false);
+                for (int a = from; a < to; ++a) {
+                    const RecordCell& c = grid.cell(row, a);
+                    p.setCurrentX(nameWidth + (a - from) * columnWidth);
+                    p.print(c.attempts == 0
+                                ? QStringLiteral("-")
+                                : QStringLiteral("%1 / %2 (of %3)").arg(c.best).arg(c.latest).arg(c.outof),
+                            false);
+                }
+                p.print(QString(), true);
+            }
+            p.setFontSize(8);
+            p.setCurrentX(0);
+            p.print(QStringLiteral("Each entry: best score / latest score (out of)."), true);
+        }
+    }
+    p.endDocument();
+}
+
+ResultRecord recordOf(const ActivityResult& result, const QString& pupil, const QDateTime& at) {
+    const QString kind = !result.quiz             ? result.activity
+                         : result.topic.isEmpty() ? QStringLiteral("worksheet")
+                                                  : QStringLiteral("quiz");
+    return {at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            pupil,
+            result.title,
+            kind,
+            result.score,
+            result.outof,
+            result.wrong,
+            result.seconds};
+}
+
 QString pupilNameProblem(const QString& name, const QStringList& pupils) {
     if (name.trimmed().isEmpty()) return QStringLiteral("Please type the pupil's name.");
     if (name.size() > kPupilNameLength)
@@ -184,9 +304,9 @@ QString pupilNameProblem(const QString& name, const QStringList& pupils) {
     return {};
 }
 
-ClassList readClassList(const QString& path) {
+ClassList readClassList(const QByteArray& bytes) {
     ClassList list;
-    const QList<QByteArrayView> rows = rowsOf(fileBytes(path));
+    const QList<QByteArrayView> rows = rowsOf(bytes);
     QList<int> unread;
     for (int i = 0; i < rows.size(); ++i) {
         if (i == 0 && rows[i] == kClassHeader) continue;
@@ -200,6 +320,10 @@ ClassList readClassList(const QString& path) {
     }
     list.problem = unreadRows(unread, QStringLiteral("class.csv"));
     return list;
+}
+
+ClassList readClassListFile(const QString& path) {
+    return readClassList(fileBytes(path));
 }
 
 bool writeClassList(const QString& path, const QStringList& pupils) {

@@ -20,9 +20,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "activity_result.h"
+
+class QDateTime;
+
 namespace bt {
 
 class ContentPaths;
+class Printer;
 
 inline constexpr int kPupilNameLength = 25;  // the certificate's name box holds 25 characters
 inline constexpr int kMaxPupils = 1000;
@@ -54,10 +59,45 @@ struct ResultRecords {
 QString classListPath(const ContentPaths& paths);
 QString resultsPath(const ContentPaths& paths);
 
+// The class at a glance: one row per pupil (the class list's, then any other who has records), one column
+// per activity that anyone has done (by activity, then kind), each cell the pupil's best and latest score.
+struct RecordCell {
+    int attempts = 0;  // none: the pupil has not done it
+    int best = 0;
+    int latest = 0;
+    int outof = 0;  // of the latest attempt
+};
+struct ActivityColumn {
+    QString activity;
+    QString kind;
+    bool operator==(const ActivityColumn&) const = default;
+};
+struct ClassGrid {
+    QStringList pupils;
+    QList<ActivityColumn> activities;
+    QList<RecordCell> cells;  // row by row
+    const RecordCell& cell(int pupil, int activity) const {
+        return cells[pupil * activities.size() + activity];
+    }
+};
+ClassGrid classGrid(const QStringList& classList, const QList<ResultRecord>& records);
+// The grid as CSV for a spreadsheet: a row per pupil, a column per activity, each cell "best / latest".
+QByteArray gridCsv(const ClassGrid& grid);
+
+// Prints the grid on A4 landscape, 30 pupils and as many activities as fit to a page, under a heading
+// with the date ("13 December 2026").
+inline constexpr int kPupilsPrinted = 30;
+void printClassRecord(Printer& printer, const ClassGrid& grid, const QString& date);
+
+// The record of an activity finished by the pupil at that moment: a topic's quiz is of kind "quiz", a
+// teacher's worksheet "worksheet", a board by its activity's name.
+ResultRecord recordOf(const ActivityResult& result, const QString& pupil, const QDateTime& at);
+
 // Why a name cannot go on the class list beside these names; empty when it can.
 QString pupilNameProblem(const QString& name, const QStringList& pupils);
 
-ClassList readClassList(const QString& path);
+ClassList readClassList(const QByteArray& bytes);
+ClassList readClassListFile(const QString& path);
 // Replaces the class list with these names; false when it could not be written.
 bool writeClassList(const QString& path, const QStringList& pupils);
 

@@ -41,7 +41,7 @@ class TestClassRecord : public QObject {
                                 u"Mr. Tumnus"_s,      u"Année 3 élève"_s,    u"9 Lives"_s};
         for (const QString& n : names) QVERIFY2(pupilNameProblem(n, {}).isEmpty(), qPrintable(n));
         QVERIFY(writeClassList(dir_.filePath(u"class.csv"_s), names));
-        const ClassList list = readClassList(dir_.filePath(u"class.csv"_s));
+        const ClassList list = readClassListFile(dir_.filePath(u"class.csv"_s));
         QCOMPARE(list.pupils, names);
         QVERIFY(list.problem.isEmpty());
         const QStringList titles{u"=SUM(A1:A9), +1 & \"more\""_s, u"'Tis the season"_s};
