@@ -4,8 +4,14 @@
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
-#include <QMap>
+#include <QVarLengthArray>
+#include <list>
+#include <map>
+#include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "content_paths.h"
 #include "printer.h"
@@ -37,82 +43,110 @@ QByteArray field(const QString& text) {
     return out;
 }
 
-// A row's fields; nothing when a quoted field is not closed, or something follows its closing quote.
-std::optional<QList<QByteArray>> splitRow(QByteArrayView line) {
-    QList<QByteArray> fields;
+// A row's fields, viewed in the row where they can be; a quoted field with a doubled quote inside is
+// unquoted into `store`. Nothing when a quoted field is not closed, or something follows its closing quote.
+using Fields = QVarLengthArray<QByteArrayView, 10>;
+std::optional<Fields> splitRow(QByteArrayView line, std::list<QByteArray>& store) {
+    Fields fields;
     qsizetype i = 0;
     for (;;) {
-        QByteArray f;
+        QByteArrayView f;
         if (i < line.size() && line[i] == '"') {
-            for (++i;; ++i) {
+            const qsizetype start = ++i;
+            bool doubled = false;
+            for (;; ++i) {
                 if (i >= line.size()) return std::nullopt;
-                if (line[i] != '"') {
-                    f += line[i];
-                } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                    f += '"';
+                if (line[i] != '"') continue;
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    doubled = true;
                     ++i;
-                } else {
-                    ++i;
-                    break;
+                    continue;
                 }
+                break;
             }
+            f = line.sliced(start, i - start);
+            if (doubled) f = store.emplace_back(f.toByteArray().replace("\"\"", "\""));
+            ++i;  // the closing quote
             if (i < line.size() && line[i] != ',') return std::nullopt;
         } else {
             const qsizetype end = line.indexOf(',', i);
-            f = line.sliced(i, (end < 0 ? line.size() : end) - i).toByteArray();
+            f = line.sliced(i, (end < 0 ? line.size() : end) - i);
             i = end < 0 ? line.size() : end;
         }
-        if (f.startsWith('\'') && f.size() > 1 && isFormulaSign(f[1])) f.remove(0, 1);
+        if (f.size() > 1 && f[0] == '\'' && isFormulaSign(f[1])) f = f.sliced(1);
         fields.append(f);
         if (i >= line.size()) return fields;
         ++i;  // the comma
     }
 }
 
-std::optional<QString> text(const QByteArray& bytes) {
+// The texts read from one file so far, by their bytes in it: a pupil's name or an activity met again is
+// shared, not made again (a year's results name a few hundred texts 360,000 times).
+using Seen = std::unordered_map<std::string_view, QString>;
+
+// A field as text: nothing when it is not UTF-8. With seen, the field's bytes must outlive it.
+std::optional<QString> text(QByteArrayView bytes, Seen* seen = nullptr) {
+    const std::string_view key(bytes.data(), size_t(bytes.size()));
+    if (seen)
+        if (const auto it = seen->find(key); it != seen->end()) return it->second;
+    if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
     const QString s = QString::fromUtf8(bytes);
-    if (s.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD")) return std::nullopt;
+    if (seen) seen->emplace(key, s);
     return s;
 }
 
-std::optional<int> number(const QByteArray& bytes, int most) {
-    bool ok = false;
-    const int n = bytes.toInt(&ok);
-    return ok && n >= 0 && n <= most && !bytes.startsWith('+') ? std::optional(n) : std::nullopt;
+// A whole number from 0 to most, in plain digits.
+std::optional<int> number(QByteArrayView bytes, int most) {
+    if (bytes.isEmpty() || bytes.size() > 10) return std::nullopt;
+    qint64 n = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n <= most ? std::optional(int(n)) : std::nullopt;
 }
 
 // "2026-12-13 14:05:09": the digits and separators where they belong.
-bool isWhen(const QByteArray& w) {
-    static const QByteArray shape("dddd-dd-dd dd:dd:dd");
+bool isWhen(QByteArrayView w) {
+    static const QByteArrayView shape("dddd-dd-dd dd:dd:dd");
     if (w.size() != shape.size()) return false;
     for (qsizetype i = 0; i < w.size(); ++i)
         if (shape[i] == 'd' ? w[i] < '0' || w[i] > '9' : w[i] != shape[i]) return false;
     return true;
 }
 
-std::optional<ResultRecord> parseRecord(QByteArrayView line) {
-    const std::optional<QList<QByteArray>> f = splitRow(line);
+std::optional<ResultRecord> parseRecord(QByteArrayView line, Seen* seen = nullptr) {
+    std::list<QByteArray> store;
+    const std::optional<Fields> f = splitRow(line, store);
     if (!f || f->size() != kFields || !isWhen((*f)[0])) return std::nullopt;
     ResultRecord r;
-    r.when = QString::fromLatin1((*f)[0]);
-    const std::optional<QString> pupil = text((*f)[1]), activity = text((*f)[2]), kind = text((*f)[3]);
+    // Only fields that are views of the file itself are remembered; an unquoted copy goes with the row.
+    const auto shared = [&](QByteArrayView field) {
+        const bool inLine = field.data() >= line.data() && field.data() <= line.data() + line.size();
+        return text(field, inLine ? seen : nullptr);
+    };
+    const std::optional<QString> pupil = shared((*f)[1]), activity = shared((*f)[2]), kind = shared((*f)[3]);
     const std::optional<int> outof = number((*f)[5], kMaxOutOf);
     const std::optional<int> score = number((*f)[4], outof.value_or(0));
     const std::optional<int> seconds = number((*f)[7], std::numeric_limits<int>::max());
     if (!pupil || !activity || !kind || pupil->isEmpty() || activity->isEmpty() || kind->isEmpty() ||
         !outof || !score || !seconds)
         return std::nullopt;
+    r.when = QString::fromLatin1((*f)[0]);
     r.pupil = *pupil;
     r.activity = *activity;
     r.kind = *kind;
     r.score = *score;
     r.outof = *outof;
     r.seconds = *seconds;
-    for (const QByteArray& w : (*f)[6].split(' ')) {
-        if (w.isEmpty() && (*f)[6].isEmpty()) break;
-        const std::optional<int> q = number(w, r.outof);
+    for (QByteArrayView rest = (*f)[6]; !rest.isEmpty();) {
+        const qsizetype space = rest.indexOf(' ');
+        const std::optional<int> q = number(rest.first(space < 0 ? rest.size() : space), r.outof);
         if (!q || *q == 0 || (!r.wrong.isEmpty() && *q <= r.wrong.last())) return std::nullopt;
         r.wrong.append(*q);
+        if (space < 0) break;
+        rest = rest.sliced(space + 1);
+        if (rest.isEmpty()) return std::nullopt;  // a blank at the end
     }
     return r;
 }
@@ -176,24 +210,51 @@ ClassGrid classGrid(const QStringList& classList, const QList<ResultRecord>& rec
     grid.pupils = classList;
     QHash<QString, int> pupilRow;
     for (int i = 0; i < classList.size(); ++i) pupilRow.insert(classList[i], i);
-    QMap<std::pair<QString, QString>, int> columns;  // sorted by activity, then kind
+    // Each record's row and column, the columns numbered as first met, then sorted. The reader shares
+    // one copy of each text, so a text is first looked for by where its characters are, and only a text
+    // at a new place by its value.
+    std::unordered_map<const void*, int> rowAt;
+    std::map<std::pair<const void*, const void*>, int> columnAt;
+    QHash<QString, QHash<QString, int>> columnOf;
+    QList<ActivityColumn> columns;
+    std::vector<std::pair<int, int>> at;
+    at.reserve(records.size());
     for (const ResultRecord& r : records) {
-        auto row = pupilRow.constFind(r.pupil);
-        if (row == pupilRow.cend()) {
-            row = pupilRow.insert(r.pupil, int(grid.pupils.size()));
-            grid.pupils << r.pupil;
+        auto [row, newRow] = rowAt.try_emplace(r.pupil.constData(), 0);
+        if (newRow) {
+            auto found = pupilRow.constFind(r.pupil);
+            if (found == pupilRow.cend()) {
+                found = pupilRow.insert(r.pupil, int(grid.pupils.size()));
+                grid.pupils << r.pupil;
+            }
+            row->second = *found;
         }
-        columns.insert({r.activity, r.kind}, 0);
+        auto [column, newColumn] = columnAt.try_emplace({r.activity.constData(), r.kind.constData()}, 0);
+        if (newColumn) {
+            QHash<QString, int>& kinds = columnOf[r.activity];
+            auto found = kinds.constFind(r.kind);
+            if (found == kinds.cend()) {
+                found = kinds.insert(r.kind, int(columns.size()));
+                columns << ActivityColumn{r.activity, r.kind};
+            }
+            column->second = *found;
+        }
+        at.emplace_back(row->second, column->second);
     }
-    int c = 0;
-    for (auto it = columns.begin(); it != columns.end(); ++it, ++c) {
-        it.value() = c;
-        grid.activities << ActivityColumn{it.key().first, it.key().second};
+    std::vector<int> order(columns.size()), place(columns.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const ActivityColumn &x = columns[a], &y = columns[b];
+        return x.activity != y.activity ? x.activity < y.activity : x.kind < y.kind;
+    });
+    for (int c = 0; c < int(order.size()); ++c) {
+        place[order[c]] = c;
+        grid.activities << columns[order[c]];
     }
     grid.cells.resize(grid.pupils.size() * grid.activities.size());
-    for (const ResultRecord& r : records) {
-        RecordCell& cell = grid.cells[pupilRow.value(r.pupil) * grid.activities.size() +
-                                      columns.value({r.activity, r.kind})];
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const ResultRecord& r = records[i];
+        RecordCell& cell = grid.cells[at[i].first * grid.activities.size() + place[at[i].second]];
         cell.best = cell.attempts == 0 ? r.score : std::max(cell.best, r.score);
         cell.latest = r.score;
         cell.outof = r.outof;
@@ -311,7 +372,8 @@ ClassList readClassList(const QByteArray& bytes) {
     for (int i = 0; i < rows.size(); ++i) {
         if (i == 0 && rows[i] == kClassHeader) continue;
         if (rows[i].isEmpty()) continue;
-        const std::optional<QList<QByteArray>> f = splitRow(rows[i]);
+        std::list<QByteArray> store;
+        const std::optional<Fields> f = splitRow(rows[i], store);
         const std::optional<QString> name = f ? text(f->first()) : std::nullopt;
         if (name && pupilNameProblem(*name, list.pupils).isEmpty())
             list.pupils << *name;
@@ -339,9 +401,10 @@ ResultRecords readResults(const QByteArray& bytes) {
     const QList<QByteArrayView> rows = rowsOf(bytes);
     read.records.reserve(rows.size());
     QList<int> unread;
+    Seen seen;
     for (int i = 0; i < rows.size(); ++i) {
         if ((i == 0 && rows[i] == kResultsHeader) || rows[i].isEmpty()) continue;
-        if (std::optional<ResultRecord> r = parseRecord(rows[i]))
+        if (std::optional<ResultRecord> r = parseRecord(rows[i], &seen))
             read.records.append(std::move(*r));
         else
             unread << i + 1;

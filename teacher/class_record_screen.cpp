@@ -210,19 +210,17 @@ classrec::~classrec() {
 void classrec::load() {
     setupform(this);
     reload();
-    QStringList problems;
-    const ClassList list = readClassListFile(classListPath(context_.paths));
-    const ResultRecords read = readResultsFile(resultsPath(context_.paths));
-    for (const QString& problem : {list.problem, read.problem})
-        if (!problem.isEmpty()) problems << problem;
     showMode(Mode::Grid);
-    if (!problems.isEmpty()) context_.dialogs->message(problems.join(u' '));
+    if (!problems_.isEmpty()) context_.dialogs->message(problems_);
 }
 
 void classrec::reload() {
-    classList_ = readClassListFile(classListPath(context_.paths)).pupils;
-    records_ = readResultsFile(resultsPath(context_.paths)).records;
+    const ClassList list = readClassListFile(classListPath(context_.paths));
+    ResultRecords read = readResultsFile(resultsPath(context_.paths));
+    classList_ = list.pupils;
+    records_ = std::move(read.records);
     grid_ = classGrid(classList_, records_);
+    problems_ = QStringList{list.problem, read.problem}.join(u' ').trimmed();
 }
 
 void classrec::showMode(Mode mode) {

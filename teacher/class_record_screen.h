@@ -80,6 +80,7 @@ class classrec : public Screen {
     QStringList classList_;
     QList<ResultRecord> records_;
     ClassGrid grid_;
+    QString problems_;  // what the files held that could not be read
     int rowPage_ = 0;
     int columnPage_ = 0;
     QString pupil_;   // whose attempts are shown
