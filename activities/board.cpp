@@ -66,6 +66,16 @@ void Board::startAgain() {
     for (int i = 0; i < size(); ++i) labels_[i] = {homes_[i].left, homes_[i].top};
 }
 
+ActivityResult Board::result() const {
+    ActivityResult result{.score = mark(), .outof = size()};
+    for (int a = 0; a < size(); ++a) {
+        bool scores = false;
+        for (int b = 0; b < size() && !scores; ++b) scores = groups_[a] == groups_[b] && onTarget(a, b);
+        if (!scores) result.wrong << a + 1;
+    }
+    return result;
+}
+
 int Board::mark() const {
     // Every target box has its own place, so a label lies on one box at most and scores once.
     int score = 0;

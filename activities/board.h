@@ -68,8 +68,9 @@ class Board {
     void startAgain();
     // The score by the board's marking rule.
     int mark() const;
-    // The score out of the board's size, for the results screen; a board's certificate has no title line.
-    ActivityResult result() const { return {.score = mark(), .outof = size()}; }
+    // The score out of the board's size and the labels (from 1) not on a box of their own group, for the
+    // results screen; a board's certificate has no title line.
+    ActivityResult result() const;
 
   private:
     std::vector<BoardBox> targets_;

@@ -150,6 +150,7 @@ BoardScreen::BoardScreen(Context& context, ScreenName name, BoardLayout layout, 
 }
 
 void BoardScreen::load() {
+    taking_.start();
     setupform(this);
     const auto pictures = findChildren<PictureBox*>(QStringLiteral("Image1"));
     for (PictureBox* picture : pictures)
@@ -231,8 +232,10 @@ void BoardScreen::Label3_Click(int index) {
             break;
         case kCheckScoreIndex: {
             ActivityResult result = board_.result();
+            result.title = named_.title;
             result.activity = named_.activity;
             result.topic = named_.topic;
+            result.seconds = int(taking_.elapsed() / 1000);
             openResults(context_, result);
         } break;
     }

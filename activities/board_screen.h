@@ -3,6 +3,7 @@
 // drags the name labels with the left button into the boxes; when every label lies on a target box
 // "Check Score" appears, and the board's result opens the results screen over the board.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
 #include <vector>
@@ -72,6 +73,7 @@ class BoardScreen : public Screen {
     const ScreenName name_;
     const BoardLayout layout_;
     const ActivityResult named_;  // the topic and activity the results name
+    QElapsedTimer taking_;        // since the board was opened
     Board board_;
     std::vector<DragLabel*> labels_;
     std::vector<LabelButton*> buttons_;

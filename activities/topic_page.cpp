@@ -95,8 +95,9 @@ void TopicPage::layOut() {
 void TopicPage::openActivity(int i) {
     const ScreenName name = topic_.activityScreen(i);
     context_.screens->open(name, [&](QWidget* parent) {
-        return new BoardScreen(context_, name, topic_.activities[i].layout, topic_.title,
-                               {.activity = topic_.activityName(i), .topic = topic_.key}, parent);
+        return new BoardScreen(
+            context_, name, topic_.activities[i].layout, topic_.title,
+            {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key}, parent);
     });
 }
 

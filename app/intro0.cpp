@@ -4,11 +4,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
+#include "class_record.h"
+#include "class_record_screen.h"
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
 #include "picture_box.h"
+#include "pupils.h"
 #include "teacher_opener.h"
 #include "titlefrm.h"
 #include "topic_file.h"
@@ -25,6 +29,10 @@ constexpr TwipsBox kOption2{10440, 480, 1455, 255};
 constexpr TwipsBox kCheck1{10440, 840, 1455, 255};
 constexpr TwipsBox kFrame1{6720, 1080, 5055, 3975};
 constexpr TwipsBox kImage1{120, 240, 4800, 3600};  // within the frame
+// The class record, beside the teachers' guide; whose turn it is, under the catalogue.
+constexpr TwipsBox kClassRecord{3360, 1080, 3075, 495};
+constexpr TwipsBox kLabel5{6960, 7500, 3435, 375};
+constexpr TwipsBox kPupil{6960, 7920, 3435, 495};
 
 struct Entry {
     const char* caption;
@@ -63,7 +71,8 @@ constexpr bool allOnScreen() {
     for (const Entry& e : kEntryTable)
         if (!onScreen(e.box)) return false;
     return onScreen(kLabel1) && onScreen(kOption1) && onScreen(kOption2) && onScreen(kCheck1) &&
-           onScreen(kFrame1) && kImage1.inside(kFrame1.width, kFrame1.height);
+           onScreen(kFrame1) && kImage1.inside(kFrame1.width, kFrame1.height) && onScreen(kClassRecord) &&
+           onScreen(kLabel5) && onScreen(kPupil);
 }
 static_assert(allOnScreen());
 
@@ -132,6 +141,16 @@ intro0::intro0(Context& context, const TopicCatalogue& topics, QWidget* parent)
         connect(label, &LabelButton::clicked, this, &intro0::Label2_Click);
     }
 
+    LabelButton* record = addButton(QStringLiteral("Label2"), kClassRecordEntry,
+                                    QStringLiteral("Class Record"), kClassRecord, 14.25);
+    record->setBackColour(colours::kNavy);
+    connect(record, &LabelButton::clicked, this, &intro0::Label2_Click);
+    label5_ = addCaption(this, QStringLiteral("Label5"), QStringLiteral("Playing now:"), kLabel5,
+                         screenFont(QStringLiteral("Tahoma"), 12, true), colours::kYellow,
+                         Qt::AlignLeft | Qt::AlignBottom);
+    pupil_ = addButton(QStringLiteral("Label2"), kPupilEntry, QString(), kPupil, 14.25);
+    connect(pupil_, &LabelButton::clicked, this, &intro0::Label2_Click);
+
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1);
@@ -149,6 +168,7 @@ void intro0::load() {
     option1_->setChecked(true);
     check1_->setEnabled(context_.speech->available());
     check1_->setChecked(context_.shared.readaloud == 1 && check1_->isEnabled());
+    showPupil();
     timer1_->start();
 }
 
@@ -168,8 +188,29 @@ void intro0::Label2_Click(int index) {
         openTeacherPage(context_, {QStringLiteral("acknowledgments.wmf"), true});
     } else if (index == kGuideEntry) {
         context_.screens->show(screen::kGuide);
+    } else if (index == kClassRecordEntry) {
+        openClassRecord(context_, [menu = QPointer(this)] {
+            if (menu) menu->showPupil();
+        });
+    } else if (index == kPupilEntry) {
+        openPupils(context_, classList_, [menu = QPointer(this)] {
+            if (menu) menu->showPupil();
+        });
     }
     playSound(context_, kClickSound);
+}
+
+void intro0::showPupil() {
+    classList_ = readClassListFile(classListPath(context_.paths)).pupils;
+    // A pupil taken off the class list plays on unrecorded.
+    if (!classList_.contains(context_.shared.pupil)) context_.shared.pupil.clear();
+    const QString& pupil = context_.shared.pupil;
+    pupil_->setVisible(!classList_.isEmpty());
+    label5_->setVisible(!classList_.isEmpty() && !pupil.isEmpty());
+    pupil_->setCaption(pupil.isEmpty() ? QStringLiteral("Choose your name") : pupil);
+    pupil_->setAccessibleName(pupil.isEmpty()
+                                  ? QStringLiteral("Choose your name")
+                                  : QStringLiteral("Playing now: %1. Choose another name").arg(pupil));
 }
 
 void intro0::Timer1_Timer() {

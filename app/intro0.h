@@ -3,6 +3,7 @@
 // and "Exit".
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
@@ -19,7 +20,9 @@ class PictureBox;
 class intro0 : public Screen {
     Q_OBJECT
   public:
-    static constexpr int kEntries = 21;
+    static constexpr int kEntries = 21;  // Label2(0) to Label2(20); two more follow
+    static constexpr int kClassRecordEntry = 21;
+    static constexpr int kPupilEntry = 22;
 
     // topics: the science topics that light their entries; they outlive the menu.
     intro0(Context& context, const TopicCatalogue& topics, QWidget* parent);
@@ -28,6 +31,8 @@ class intro0 : public Screen {
   private:
     void Label2_Click(int index);
     void Timer1_Timer();
+    // Whose turn it is, under the catalogue, where there is a class list to choose from.
+    void showPupil();
 
     Context& context_;
     const TopicCatalogue& topics_;
@@ -36,6 +41,9 @@ class intro0 : public Screen {
     QCheckBox* check1_;
     PictureBox* image1_;
     QTimer* timer1_;
+    QLabel* label5_;
+    LabelButton* pupil_;
+    QStringList classList_;
 };
 
 }  // namespace bt

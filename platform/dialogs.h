@@ -1,9 +1,11 @@
 #pragma once
 // Modal message boxes with the product name "Brambleton" as caption: a message with an OK button, a
-// confirmation with OK and Cancel, a question with Yes and No, and a choice among named buttons.
+// confirmation with OK and Cancel, a question with Yes and No, a choice among named buttons, a line of text
+// typed, and the place to save a file.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bt {
 
@@ -21,6 +23,12 @@ class Dialogs {
     // Shows the text with one button for each choice, the last the default (and Escape's); the index of
     // the choice made.
     virtual int choose(const QString& text, const QStringList& choices) = 0;
+    // Asks for a line of text, the box holding `initial`, hidden as it is typed when secret; nothing when
+    // cancelled.
+    virtual std::optional<QString> askText(const QString& text, const QString& initial = {},
+                                           bool secret = false) = 0;
+    // Asks where to save a file, suggesting a name; empty when cancelled.
+    virtual QString saveFileName(const QString& text, const QString& suggested) = 0;
 };
 
 }  // namespace bt

@@ -39,6 +39,10 @@ class Printer {
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     // A metafile page at its own size with its top-left corner at x, y.
     virtual void drawPicture(const Metafile& picture, double x, double y) = 0;
+    // Turns the paper to landscape; only before anything else of the job.
+    virtual void setLandscape() = 0;
+    // Ends the page: what is printed next starts at the top of a new one.
+    virtual void newPage() = 0;
     virtual double printableWidth() = 0;
     virtual double printableHeight() = 0;
     // Closes the page and hands the job to the spooler.

@@ -33,6 +33,7 @@ QPainter& QtPrinter::painter() {
     }
     printer_->setDocName(QStringLiteral("Brambleton"));
     printer_->setFullPage(false);
+    if (landscape_) printer_->setPageOrientation(QPageLayout::Landscape);
     resolution_ = printer_->resolution();
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) throw PrinterError("the printer could not start a page");
@@ -111,6 +112,12 @@ void QtPrinter::drawPicture(const Metafile& picture, double x, double y) {
 double QtPrinter::printableWidth() {
     painter();
     return toTwips(printer_->pageLayout().paintRectPixels(printer_->resolution()).width());
+}
+
+void QtPrinter::newPage() {
+    painter();
+    if (!printer_->newPage()) throw PrinterError("the printer could not start a new page");
+    y_ = 0;
 }
 
 double QtPrinter::printableHeight() {

@@ -27,6 +27,8 @@ class QtPrinter final : public Printer {
     void setLineWidth(int pixels) override;
     void line(double x1, double y1, double x2, double y2) override;
     void drawPicture(const Metafile& picture, double x, double y) override;
+    void setLandscape() override { landscape_ = true; }
+    void newPage() override;
     double printableWidth() override;
     double printableHeight() override;
     void endDocument() override;
@@ -45,6 +47,7 @@ class QtPrinter final : public Printer {
     QFont font_;
     QColor colour_{Qt::black};
     int lineWidth_ = 1;
+    bool landscape_ = false;
     double x_ = 0;
     double y_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "qt_services.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -122,6 +125,20 @@ int QtDialogs::choose(const QString& text, const QStringList& choices) {
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen >= 0 ? int(chosen) : int(choices.size()) - 1;
+}
+
+std::optional<QString> QtDialogs::askText(const QString& text, const QString& initial, bool secret) {
+    QInputDialog box(window_);
+    box.setWindowTitle(kProductName);
+    box.setLabelText(text);
+    box.setTextValue(initial);
+    box.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+}
+
+QString QtDialogs::saveFileName(const QString& text, const QString& suggested) {
+    return QFileDialog::getSaveFileName(window_, text, suggested, QStringLiteral("CSV files (*.csv)"));
 }
 
 }  // namespace bt

@@ -116,6 +116,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
+bool lockForChange(QLockFile& lock) {
+    lock.setStaleLockTime(5000);
+    return lock.tryLock(10000);
+}
+
 bool RecordWriter::commit(const QString& path) const {
     return writeWholeFile(path, bytes());
 }

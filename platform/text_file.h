@@ -14,6 +14,7 @@
 // is empty or holds only blanks reads as the empty string.
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,6 +51,12 @@ class RecordReader {
 // leaves the old file in place.
 // Creates or replaces the file with these bytes, atomically as above; false when it could not be written.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Takes a shared file's lock (the file's path and ".lock"), waiting up to ten seconds for another copy of the
+// program (on this machine or another sharing the folder) to finish its change. A lock whose owner cannot be
+// told (a program killed as it made the lock file, or one on another machine) is taken over once it is five
+// seconds old; a change holds the lock for milliseconds.
+bool lockForChange(QLockFile& lock);
 
 class RecordWriter {
   public:

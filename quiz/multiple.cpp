@@ -111,6 +111,7 @@ multiple::multiple(Context& context, QuizSession session, QString smallPicture, 
 }
 
 void multiple::load() {
+    taking_.start();
     setupform(this);
     picture1_->setPicture(context_.paths, smallPicture_);
     label5_->setText(session_.heading());
@@ -186,7 +187,8 @@ int multiple::chosen() const {
 }
 
 void multiple::markTheQuiz() {
-    const ActivityResult result = session_.result();
+    ActivityResult result = session_.result();
+    result.seconds = int(taking_.elapsed() / 1000);
     prepareWrongNotice(context_, result);
     openResults(context_, result);
     context_.screens->unload(screen::kQuiz);

@@ -4,6 +4,7 @@
 // quiz, the wrong-answer notice is prepared and the results screen opens with the session's result.
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
@@ -49,6 +50,7 @@ class multiple : public Screen {
     std::array<QRadioButton*, 6> option1_{};  // 1 to 4 are answers A to D; 5 is the hidden "no answer"
     std::array<LabelButton*, 4> label3_{};
     QButtonGroup* group_;
+    QElapsedTimer taking_;  // since the quiz was opened
 };
 
 }  // namespace bt

@@ -39,8 +39,9 @@ ActivityResult QuizSession::result() const {
     };
     for (int q = 1; q <= kQuestions; ++q) {
         result.score += mark(q);
-        if (mark(q) == 0)
-            result.wrongLines << numText(q) + QStringLiteral(". ") + worksheet_.questions[q - 1].text;
+        if (mark(q) != 0) continue;
+        result.wrongLines << numText(q) + QStringLiteral(". ") + worksheet_.questions[q - 1].text;
+        result.wrong << q;
     }
     return result;
 }

@@ -201,23 +201,6 @@ bool readRegister(RecordReader& file1, SharedValues& shared) {
 
 namespace {
 
-// How long a change waits for another copy of the program (on this machine or another sharing the folder)
-// to finish changing the register. A lock whose owner cannot be told (a program killed as it made the lock
-// file, before it wrote its name in it, or one on another machine) is taken over once it is this old; a
-// change holds the lock for milliseconds.
-constexpr int kLockWaitMs = 10000;
-constexpr int kStaleLockMs = 5000;
-
-// Takes the register's lock, waiting for another copy's change to end.
-bool lockRegister(QLockFile& lock) {
-    lock.setStaleLockTime(kStaleLockMs);
-    return lock.tryLock(kLockWaitMs);
-}
-
-}  // namespace
-
-namespace {
-
 // Reads the register for a change: into memory only when the whole register reads.
 bool readForChange(const QString& path, SharedValues& shared) {
     SharedValues read;
@@ -237,7 +220,7 @@ bool isRegistered(const SharedValues& shared, const QString& title) {
 bool trackworksheets(const QString& path, const QString& title, SharedValues& shared) {
     if (path.isEmpty()) return false;
     QLockFile lock(path + QLatin1String(".lock"));
-    if (!lockRegister(lock) || !readForChange(path, shared)) return false;
+    if (!lockForChange(lock) || !readForChange(path, shared)) return false;
     if (isRegistered(shared, title)) return true;
     if (shared.worksheetcount >= kMaxWorksheets) return false;
     SharedValues after = shared;
@@ -250,7 +233,7 @@ bool trackworksheets(const QString& path, const QString& title, SharedValues& sh
 bool delworksheet(const QString& path, const QString& name, SharedValues& shared) {
     if (path.isEmpty()) return false;
     QLockFile lock(path + QLatin1String(".lock"));
-    if (!lockRegister(lock) || !readForChange(path, shared)) return false;
+    if (!lockForChange(lock) || !readForChange(path, shared)) return false;
     const int count = shared.worksheetcount;
     int p = 0;
     for (int i = 1; i <= count; ++i)

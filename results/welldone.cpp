@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include "certificate.h"
+#include "class_record.h"
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
@@ -33,7 +34,6 @@ static_assert(onScreen(kLabel4) && onScreen(kReview) && onScreen(kPicture1) && o
 
 constexpr int kAction = 0;
 constexpr int kExitButton = 1;
-constexpr int kNameLength = 25;
 
 // A generator seeded afresh from the clock, as each draw asks.
 QRandomGenerator clockSeeded() {
@@ -61,7 +61,7 @@ Welldone::Welldone(Context& context, ActivityResult result, QWidget* parent)
     label6_ = addCaption(this, QStringLiteral("Label6"), QStringLiteral("Read the Key Facts and try again."),
                          kLabel6, screenFont(times, 24), colours::kYellow);
     text1_ = makeControl<QLineEdit>(this, QStringLiteral("Text1"), kText1, screenFont(times, 24));
-    text1_->setMaxLength(kNameLength);
+    text1_->setMaxLength(kPupilNameLength);
     text1_->setAccessibleName(QStringLiteral("Your name"));
     text1_->hide();
     label2_ = addCaption(this, QStringLiteral("Label2"),
@@ -125,7 +125,18 @@ void Welldone::load() {
     for (const QLabel* label : {label1_, label5_, label6_, label2_})
         if (!label->isHidden()) said << label->text();
     readAloud(context_, this, said);
+    recordTheResult();
     timer1_->start();
+}
+
+void Welldone::recordTheResult() {
+    const QString& pupil = context_.shared.pupil;
+    if (pupil.isEmpty()) return;
+    text1_->setText(pupil);
+    if (appendResult(resultsPath(context_.paths), recordOf(result_, pupil, QDateTime::currentDateTime())))
+        return;
+    qCWarning(lcBrambleton) << "could not add a result to" << resultsPath(context_.paths);
+    context_.dialogs->message(QStringLiteral("This score could not be added to the class record."));
 }
 
 void Welldone::Timer1_Timer() {

@@ -30,6 +30,9 @@ class Welldone : public Screen {
 
   private:
     void Label3_Click(int index);
+    // Adds the result to the class record when a pupil has chosen their name; their name fills the
+    // certificate's name box.
+    void recordTheResult();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();

@@ -2,13 +2,13 @@
 # Builds the fuzz targets (clang's libFuzzer, address and undefined sanitizers), makes their seed corpora
 # from content/ and runs each for the given number of seconds (30 unless told). Corpora grow in
 # build/fuzz/corpus; a failing input is kept as build/fuzz/<crash-...> and fails the run.
-# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: worksheet register title metafile topic)
+# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: worksheet register title metafile topic results)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(worksheet register title metafile topic)
+[ ${#targets[@]} -gt 0 ] || targets=(worksheet register title metafile topic results)
 scripts/setup.sh
 cmake --preset fuzz >/dev/null
 # Quiet unless the build fails, and then the whole build's output.
@@ -19,7 +19,7 @@ rm -f "$build_log"
 out=build/fuzz
 seeds=$out/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{worksheet,register,title,metafile,topic}
+mkdir -p "$seeds"/{worksheet,register,title,metafile,topic,results}
 for f in content/multiple/*.txt; do
     case "$f" in */track.txt) cp "$f" "$seeds/register/" ;; *) cp "$f" "$seeds/worksheet/" ;; esac
 done
@@ -29,6 +29,8 @@ for title in "Parts of a Plant" "Plants, pots & soil" "Łąka i staw" "Year 3. P
     i=$((i + 1))
 done
 cp content/topics/*.json "$seeds/topic/"
+printf '\xef\xbb\xbfDate and time,Pupil,Activity,Kind,Score,Out of,Wrong questions,Seconds\r\n2026-12-13 14:05:09,"O\x27Brien, Siobh\xc3\xa1n",\x27=Sum,quiz,7,10,2 5 9,184\r\n' >"$seeds/results/results.csv"
+printf '\xef\xbb\xbfPupil\r\nAmy Jones\r\n"Kit ""Marsh"""\r\nZo\xc3\xab\r\n' >"$seeds/results/class.csv"
 for f in content/wmf/*.wmf content/wmf2/*.wmf; do
     cp "$f" "$seeds/metafile/$(basename "$(dirname "$f")")-$(basename "$f")"
 done

@@ -24,6 +24,10 @@ QString ScreenName::text() const {
             return QStringLiteral("teacher");
         case Kind::Guide:
             return QStringLiteral("guide");
+        case Kind::Pupils:
+            return QStringLiteral("pupils");
+        case Kind::ClassRecord:
+            return QStringLiteral("classrec");
         case Kind::Topic:
         case Kind::Activity:
             return name_;

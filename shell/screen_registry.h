@@ -28,6 +28,8 @@ class ScreenName {
         Catalogue,
         Teacher,
         Guide,
+        Pupils,
+        ClassRecord,
         Topic,
         Activity
     };
@@ -56,6 +58,8 @@ inline const ScreenName kWizard{ScreenName::Kind::Wizard};
 inline const ScreenName kCatalogue{ScreenName::Kind::Catalogue};
 inline const ScreenName kTeacher{ScreenName::Kind::Teacher};
 inline const ScreenName kGuide{ScreenName::Kind::Guide};
+inline const ScreenName kPupils{ScreenName::Kind::Pupils};
+inline const ScreenName kClassRecord{ScreenName::Kind::ClassRecord};
 }  // namespace screen
 
 class ScreenRegistry {

@@ -19,6 +19,10 @@ struct SharedValues {
     std::array<QString, kMaxWorksheets + 1> worksheetnames;
 
     int logoframe = 0;  // the last frame the logo animation showed, 0 to 19
+
+    // The pupil whose turn it is, as chosen from the class list; empty until one is chosen. Their finished
+    // activities are added to the class record.
+    QString pupil;
 };
 
 }  // namespace bt

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "dialogs.h"
 #include "printer.h"
@@ -47,9 +49,20 @@ class ScriptedDialogs final : public Dialogs {
         shown.append(text);
         return choicesMade.isEmpty() ? int(choices.size()) - 1 : choicesMade.takeFirst();
     }
+    // Answers text questions from its own script; with nothing left there, Cancel.
+    std::optional<QString> askText(const QString& text, const QString&, bool) override {
+        shown.append(text);
+        return texts.isEmpty() ? std::nullopt : std::optional(texts.takeFirst());
+    }
+    QString saveFileName(const QString& text, const QString&) override {
+        shown.append(text);
+        return savePath;
+    }
     QStringList shown;
     QList<bool> answers;
     QList<int> choicesMade;
+    QStringList texts;
+    QString savePath;
 };
 
 // Records every operation as a line of text ("size 25", "x 1440", "print 'Brambleton' end",
@@ -84,6 +97,11 @@ class RecordingPrinter final : public Printer {
     void drawPicture(const Metafile&, double x, double y) override {
         record(QStringLiteral("picture %1 %2").arg(num(x), num(y)));
     }
+    void setLandscape() override {
+        record(QStringLiteral("landscape"));
+        std::swap(width_, height_);
+    }
+    void newPage() override { record(QStringLiteral("page")); }
     double printableWidth() override { return width_; }
     double printableHeight() override { return height_; }
     void endDocument() override { record(QStringLiteral("end")); }
