@@ -1,5 +1,6 @@
-// The register and the worksheets survive a program killed at any moment, and two copies of the program
-// saving into one folder at once. The test runs copies of itself as the programs that save ("--churn",
+// The register, the worksheets and the class record's results survive a program killed at any moment, and
+// two copies of the program saving into one folder at once. The test runs copies of itself as the programs
+// that save ("--churn",
 // "--add"), each working in the folder through the same functions the wizard and the catalogue use.
 #include <QCoreApplication>
 #include <QProcess>
@@ -8,7 +9,9 @@
 #include <QTest>
 #include <csignal>
 #include <cstdio>
+#include <numeric>
 
+#include "class_record.h"
 #include "content_paths.h"
 #include "test_files.h"
 #include "worksheet_check.h"
@@ -30,26 +33,34 @@ WizardContent sheetFor(const QString& title) {
     return c;
 }
 
+// The n-th result a program records, as the pupil named after the program.
+ResultRecord resultFor(const QString& pupil, int n) {
+    return {u"2026-12-13 14:05:09"_s, pupil, u"Pond, life & \"more\""_s, u"worksheet"_s, 7, 10, {2, 5, 9}, n};
+}
+
 // The program that saves. "--churn folder seed": saves and deletes worksheets among twelve titles for ever,
-// saying "done" after each change. "--add folder prefix n": saves prefix 1 to prefix n; the exit code counts
-// the saves that failed.
+// each change followed by a result of its own, saying "done" after each. "--add folder prefix n": saves
+// prefix 1 to prefix n and records a result after each; the exit code counts what failed.
 int work(const QStringList& args) {
     const ContentPaths paths(args.value(2), args.value(2) + u"/multiple"_s);
     SharedValues shared;
     if (args.value(1) == u"--add") {
         int failed = 0;
-        for (int i = 1; i <= args.value(4).toInt(); ++i)
+        for (int i = 1; i <= args.value(4).toInt(); ++i) {
             failed += saveWorksheet(paths, shared, sheetFor(args.value(3) + QString::number(i))) != kSaved;
+            failed += !appendResult(resultsPath(paths), resultFor(args.value(3), i));
+        }
         return failed;
     }
     QRandomGenerator random(args.value(3).toUInt());
-    for (;;) {
+    for (int changes = 0;;) {
         const QString title = u"Churn "_s + QString::number(random.bounded(12));
         readRegister(registerPath(paths), shared);
         if (isRegistered(shared, title))
             delworksheet(registerPath(paths), title, shared);
         else
             saveWorksheet(paths, shared, sheetFor(title));
+        appendResult(resultsPath(paths), resultFor(args.value(3), changes++));
         std::puts("done");
         std::fflush(stdout);
     }
@@ -67,6 +78,14 @@ class TestRegisterSafety : public QObject {
         auto* p = new QProcess(this);
         p->start(QCoreApplication::applicationFilePath(), QStringList{mode, dir_.path()} + arguments);
         return p;
+    }
+
+    // The results of a program, by their numbers.
+    QList<int> resultsOf(const QString& pupil) {
+        QList<int> numbers;
+        for (const ResultRecord& r : readResultsFile(resultsPath(paths_)).records)
+            if (r.pupil == pupil && r == resultFor(pupil, r.seconds)) numbers << r.seconds;
+        return numbers;
     }
 
     // The register lists the names expected; every name it lists has its worksheet, read back whole.
@@ -105,7 +124,8 @@ class TestRegisterSafety : public QObject {
         QRandomGenerator random(20261208);
         int changes = 0;
         for (int run = 1; run <= runs; ++run) {
-            QProcess* p = worker(u"--churn"_s, {QString::number(random.generate())});
+            const QString seed = QString::number(random.generate());
+            QProcess* p = worker(u"--churn"_s, {seed});
             QVERIFY(p->waitForStarted());
             // Killed after a random number of changes (none to ten), a random moment into the next one.
             const int after = int(random.bounded(11));
@@ -113,9 +133,14 @@ class TestRegisterSafety : public QObject {
             QThread::usleep(random.bounded(3000));
             ::kill(pid_t(p->processId()), SIGKILL);
             QVERIFY(p->waitForFinished());
-            changes += int(p->readAllStandardOutput().count('\n'));
+            const int done = int(p->readAllStandardOutput().count('\n'));
+            changes += done;
             delete p;
             everythingReadsBack(u"run "_s + QString::number(run), kept_);
+            // Every result it said was recorded, in order, and at most the one it was writing besides.
+            const QList<int> results = resultsOf(seed);
+            QVERIFY2(results.size() == done || results.size() == done + 1, qPrintable(u"run "_s + seed));
+            for (int i = 0; i < results.size(); ++i) QCOMPARE(results[i], i);
             if (QTest::currentTestFailed()) return;
         }
         qInfo("%d programs killed after %d changes to the register between them", runs, changes);
@@ -133,6 +158,11 @@ class TestRegisterSafety : public QObject {
             QCOMPARE(p->exitCode(), 0);
         }
         everythingReadsBack(u"two copies"_s, expected);
+        for (const QString& prefix : {u"First "_s, u"Second "_s}) {
+            QList<int> all(40);
+            std::iota(all.begin(), all.end(), 1);
+            QCOMPARE(resultsOf(prefix), all);
+        }
     }
 };
 

@@ -65,7 +65,10 @@ class TestClassRecordScreens : public ProgramTest {
             drag(t_->find(board, u"Label2"_s, k),
                  t_->find(board, u"Label1"_s, k < 2 ? 1 - k : k)->geometry().center());
         QVERIFY(t_->click(board, u"Label3"_s, 2) && t_->click(kResults, u"Label3"_s, 1));
-        QVERIFY(t_->click(board, u"Label3"_s, 0) && t_->click(u"parts"_s, u"Label3"_s, 2));
+        QVERIFY(t_->click(board, u"Label3"_s, 0) &&
+                t_->click(u"parts"_s, u"Label3"_s, 0));  // the quiz, blank
+        QVERIFY(t_->answerQuiz({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true) && t_->click(kResults, u"Label3"_s, 1));
+        QVERIFY(t_->click(u"parts"_s, u"Label3"_s, 2));
 
         QVERIFY(choose(1));
         QVERIFY(t_->openFromCatalogue() && t_->answerQuiz({3, 8}));
@@ -74,7 +77,7 @@ class TestClassRecordScreens : public ProgramTest {
         QCOMPARE(t_->text(kResults, u"Text1"_s), u"Ben Ali"_s);  // the certificate's name, ready
 
         const QList<ResultRecord> kept = records();
-        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept.size(), 4);
         const auto brief = [](const ResultRecord& r) {
             QStringList wrong;
             for (int q : r.wrong) wrong << QString::number(q);
@@ -83,17 +86,20 @@ class TestClassRecordScreens : public ProgramTest {
         };
         QCOMPARE(brief(kept[0]), (QStringList{u"Zoë Łukasiewicz"_s, u"Parts of a Plant"_s, u"labelling"_s,
                                               u"5/7"_s, u"1 2"_s}));
-        QCOMPARE(brief(kept[1]),
-                 (QStringList{u"Ben Ali"_s, u"Pond life"_s, u"worksheet"_s, u"8/10"_s, u"3 8"_s}));
+        QCOMPARE(brief(kept[1]), (QStringList{u"Zoë Łukasiewicz"_s, u"Parts of a Plant"_s, u"quiz"_s,
+                                              u"0/10"_s, u"1 2 3 4 5 6 7 8 9 10"_s}));
         QCOMPARE(brief(kept[2]),
+                 (QStringList{u"Ben Ali"_s, u"Pond life"_s, u"worksheet"_s, u"8/10"_s, u"3 8"_s}));
+        QCOMPARE(brief(kept[3]),
                  (QStringList{u"Ben Ali"_s, u"Pond life"_s, u"worksheet"_s, u"10/10"_s, u""_s}));
 
         QVERIFY(t_->click(kResults, u"Label3"_s, 1) && t_->click(kCatalogue, u"Label2"_s, 0));
         QVERIFY(openRecord({kPassword, kPassword}));
         QCOMPARE(t_->top(), kRecord);
         QCOMPARE(table()->rowCount(), 2);
-        QCOMPARE(row(0), (QStringList{u"Zoë Łukasiewicz"_s, u"best 5, last 5"_s, u"-"_s, QString()}));
-        QCOMPARE(row(1), (QStringList{u"Ben Ali"_s, u"-"_s, u"best 10, last 10"_s, QString()}));
+        QCOMPARE(row(0),
+                 (QStringList{u"Zoë Łukasiewicz"_s, u"best 5, last 5"_s, u"best 0, last 0"_s, u"-"_s}));
+        QCOMPARE(row(1), (QStringList{u"Ben Ali"_s, u"-"_s, u"-"_s, u"best 10, last 10"_s}));
         QTest::mouseClick(table(), Qt::LeftButton, {}, QPoint(20, table()->height() * 2 / 10));  // Ben's row
         QCOMPARE(table()->rowCount(), 2);
         QCOMPARE(table()->text(0, 3), u"10 of 10"_s);  // newest first
