@@ -283,10 +283,28 @@ QByteArray gridCsv(const ClassGrid& grid) {
     return out;
 }
 
+namespace {
+
+// A heading cut into lines of words that fit the width (a word too long for one is cut short).
+QStringList headingLines(Printer& p, const QString& text, double width) {
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + u' ' + word;
+        if (!lines.isEmpty() && p.textWidth(joined) <= width)
+            lines.last() = joined;
+        else
+            lines << word;
+        while (lines.last().size() > 1 && p.textWidth(lines.last()) > width) lines.last().chop(1);
+    }
+    return lines;
+}
+
+}  // namespace
+
 void printClassRecord(Printer& p, const ClassGrid& grid, const QString& date) {
     p.setLandscape();
     const double width = p.printableWidth();
-    const double nameWidth = 2600, columnWidth = 1500;
+    const double nameWidth = 3000, columnWidth = 1680, gap = 120;
     const int perPage = std::max(1, int((width - nameWidth) / columnWidth));
     bool first = true;
     for (int from = 0; from < std::max<qsizetype>(1, grid.activities.size()); from += perPage) {
@@ -299,20 +317,26 @@ void printClassRecord(Printer& p, const ClassGrid& grid, const QString& date) {
             p.setFontSize(16);
             p.setCurrentX(0);
             p.print(QStringLiteral("Brambleton class record, %1").arg(date), true);
-            p.setFontSize(9);
-            for (const bool kindLine : {false, true}) {
+            // Each column's heading: its activity on up to two lines, then its kind and what it is out of.
+            p.setFontSize(10);
+            QList<QStringList> headings;
+            for (int a = from; a < to; ++a) {
+                QStringList lines = headingLines(p, grid.activities[a].activity, columnWidth - gap).mid(0, 2);
+                while (lines.size() < 2) lines.prepend(QString());
+                headings << lines << QStringList();
+                headings.last() << grid.activities[a].kind;
+            }
+            for (int line = 0; line < 3; ++line) {
                 p.setCurrentX(0);
-                p.print(kindLine ? QStringLiteral("Pupil") : QString(), false);
+                p.print(line == 2 ? QStringLiteral("Pupil") : QString(), false);
                 for (int a = from; a < to; ++a) {
                     p.setCurrentX(nameWidth + (a - from) * columnWidth);
-                    const QString text = kindLine ? grid.activities[a].kind : grid.activities[a].activity;
-                    QString fitted = text;
-                    while (fitted.size() > 1 && p.textWidth(fitted) > columnWidth - 100) fitted.chop(1);
-                    p.print(fitted, false);
+                    p.print(line < 2 ? headings[2 * (a - from)][line] : headings[2 * (a - from) + 1][0],
+                            false);
                 }
                 p.print(QString(), true);
             }
-            p.setFontSize(10);
+            p.setFontSize(11);
             for (int row = top; row < std::min(int(grid.pupils.size()), top + kPupilsPrinted); ++row) {
                 p.setCurrentX(0);
                 p.print(grid.pupils[row], false);
@@ -321,14 +345,17 @@ void printClassRecord(Printer& p, const ClassGrid& grid, const QString& date) {
                     p.setCurrentX(nameWidth + (a - from) * columnWidth);
                     p.print(c.attempts == 0
                                 ? QStringLiteral("-")
-                                : QStringLiteral("%1 / %2 (of %3)").arg(c.best).arg(c.latest).arg(c.outof),
+                                : QStringLiteral("%1 / %2 of %3").arg(c.best).arg(c.latest).arg(c.outof),
                             false);
                 }
                 p.print(QString(), true);
             }
-            p.setFontSize(8);
+            p.setFontSize(9);
             p.setCurrentX(0);
-            p.print(QStringLiteral("Each entry: best score / latest score (out of)."), true);
+            p.print(QStringLiteral(
+                        "Each entry: the best score / the latest score, of what the activity is marked "
+                        "out of. \"-\": not done yet."),
+                    true);
         }
     }
     p.endDocument();
