@@ -131,7 +131,7 @@ void RecordTable::paintEvent(QPaintEvent*) {
             p.fillRect(r, cell.back.isValid() ? cell.back : QColor(Qt::white));
             p.setPen(Qt::black);
             p.drawText(r.adjusted(5, 0, -5, 0),
-                       (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cell.text);
+                       (c == 0 || allLeft_ ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cell.text);
             p.setPen(colours::kScreen);
             p.drawRect(r);
         }
@@ -330,6 +330,7 @@ void classrec::showMode(Mode mode) {
                     .arg(classList_.size()));
         } break;
     }
+    table_->setAllLeft(mode == Mode::ClassList);
     table_->setColumns(widths, headings);
     table_->setRows(rows);
     for (int i = 0; i < int(label3_.size()); ++i) {

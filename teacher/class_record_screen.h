@@ -32,6 +32,8 @@ class RecordTable : public QWidget {
     // Column widths in twips and their headings; then the rows, each a cell per column.
     void setColumns(const QList<int>& widths, const QStringList& headings);
     void setRows(const QList<QList<Cell>>& rows);
+    // Every column's text to the left (a list of names), or only the first's (a table).
+    void setAllLeft(bool allLeft) { allLeft_ = allLeft; }
     int rowCount() const { return int(rows_.size()); }
     QString text(int row, int column) const { return rows_.value(row).value(column).text; }
 
@@ -51,6 +53,7 @@ class RecordTable : public QWidget {
     QList<QList<Cell>> rows_;
     int row_ = 0;
     int column_ = 0;
+    bool allLeft_ = false;
 };
 
 class classrec : public Screen {
