@@ -137,7 +137,9 @@ bool worksheets::openName(const QString& name) {
                                    name + QLatin1Char('?')))
         return true;
     if (!delworksheet(registerPath(context_.paths), name, context_.shared)) return false;
-    showNames(catalogPage(context_.shared, page_).names);
+    // A page left empty gives way to the last page that has names; the links follow what is left.
+    while (page_ > 0 && catalogPage(context_.shared, page_).names.isEmpty()) --page_;
+    workpage();
     return true;
 }
 

@@ -125,11 +125,10 @@ class TestAuthoring : public ProgramTest {
         QVERIFY(t_->click(kCatalogue, "Label3", 1));  // Next Page
         QCOMPARE(t_->sound.played.size(), 1);
         QCOMPARE(t_->text(kCatalogue, "Label4"), u"Page 2"_s);
-        remove(1, true);
-        QVERIFY(shownNames().isEmpty());
-        QVERIFY(t_->click(kCatalogue, "Label3", 0));  // Previous Page
+        remove(1, true);  // page 2's only name: back to page 1, which holds every name left
+        QCOMPARE(t_->text(kCatalogue, "Label4"), u"Page 1"_s);
         QCOMPARE(shownNames(), names.mid(0, 24));
-        QVERIFY(!t_->shown(kCatalogue, "Label3", 1));  // 24 names fill one page
+        QVERIFY(!t_->shown(kCatalogue, "Label3", 0) && !t_->shown(kCatalogue, "Label3", 1));
         QVERIFY(t_->click(kCatalogue, "Label2", 0) && t_->click(kMenu, "Label2", 18));  // opened afresh
         QVERIFY(!t_->shown(kCatalogue, "Label3", 1));
     }
