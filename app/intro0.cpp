@@ -208,6 +208,8 @@ void intro0::showPupil() {
     pupil_->setVisible(!classList_.isEmpty());
     label5_->setVisible(!classList_.isEmpty() && !pupil.isEmpty());
     pupil_->setCaption(pupil.isEmpty() ? QStringLiteral("Choose your name") : pupil);
+    setShownFont(pupil_,
+                 fittedScreenFont(QStringLiteral("Tahoma"), 14.25, true, pupil_->caption(), kPupil.width));
     pupil_->setAccessibleName(pupil.isEmpty()
                                   ? QStringLiteral("Choose your name")
                                   : QStringLiteral("Playing now: %1. Choose another name").arg(pupil));

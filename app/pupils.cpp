@@ -1,7 +1,5 @@
 #include "pupils.h"
 
-#include <QFontMetricsF>
-
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
@@ -30,17 +28,6 @@ constexpr int kPreviousButton = 0;
 constexpr int kNextButton = 1;
 constexpr int kExitButton = 2;
 constexpr double kNamePoints = 15.75;
-
-// The name's font: the button's own size, smaller for a long name so that it fits inside the border.
-QFont fittedFont(const QString& name, int widthTwips) {
-    double points = kNamePoints;
-    QFont font = screenFont(QStringLiteral("Tahoma"), points, true);
-    while (points > 9 && QFontMetricsF(font).horizontalAdvance(name) > widthTwips / 15.0 - 12) {
-        points -= 0.75;
-        font = screenFont(QStringLiteral("Tahoma"), points, true);
-    }
-    return font;
-}
 
 }  // namespace
 
@@ -84,7 +71,8 @@ void pupils::showPage(int page) {
         b->setVisible(n < names_.size());
         if (n >= names_.size()) continue;
         b->setCaption(names_[n]);
-        setShownFont(b, fittedFont(names_[n], nameBox(i).width));
+        setShownFont(
+            b, fittedScreenFont(QStringLiteral("Tahoma"), kNamePoints, true, names_[n], nameBox(i).width));
         // The name chosen now is the one shown navy.
         b->setBackColour(names_[n] == context_.shared.pupil ? colours::kNavy : QColor(Qt::black));
     }

@@ -34,6 +34,15 @@ QFont screenFont(const QString& family, double points, bool bold) {
     return font;
 }
 
+QFont fittedScreenFont(const QString& family, double points, bool bold, const QString& text, int widthTwips) {
+    QFont font = screenFont(family, points, bold);
+    while (points > 9 && QFontMetricsF(font).horizontalAdvance(text) > widthTwips / 15.0 - 12) {
+        points -= 0.75;
+        font = screenFont(family, points, bold);
+    }
+    return font;
+}
+
 namespace {
 
 // A font's size in pixels, whether it was set in pixels or in points.

@@ -17,6 +17,9 @@ int registerFonts();
 // A font of the given family at a point size, set as a pixel size (points x 4 / 3) so that every display
 // and the offscreen test platform agree.
 QFont screenFont(const QString& family, double points, bool bold = false);
+// The same at that size, or smaller (not below 9 points) where the text would not fit a label-button
+// widthTwips wide inside its border: a pupil's long name on its button.
+QFont fittedScreenFont(const QString& family, double points, bool bold, const QString& text, int widthTwips);
 
 // A font set at a design pixel size, as shown at the display scale: its size scaled, rounded down so that
 // text never outgrows the box it was laid out in. MS Sans Serif, a bitmap face with only its design sizes,
