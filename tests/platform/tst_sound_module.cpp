@@ -15,11 +15,16 @@ class TestSoundModule : public QObject {
     // The module loads with the first sound, not before, and a missing file plays silently. Without the
     // module the program is silent, and says so once.
     void playsOrIsSilent() {
-        QtSound sound(paths_, QStringLiteral(BRAMBLETON_MODULE_DIR));
-        QVERIFY(!sound.hasPlayer());
-        sound.play(QStringLiteral("wav\\missing.wav"));
-        QVERIFY(sound.hasPlayer());
-        sound.play(QStringLiteral("WAV/Click.wav"));
+        {
+            QtSound sound(paths_, QStringLiteral(BRAMBLETON_MODULE_DIR));
+            QVERIFY(!sound.hasPlayer());
+            sound.play(QStringLiteral("wav\\missing.wav"));
+            QVERIFY(sound.hasPlayer());
+            sound.play(QStringLiteral("WAV/Click.wav"));
+        }
+        // Qt's sample cache frees a released sample later, from its loading thread: let it, or the leak
+        // checker finds the sample still held when the test ends.
+        QTest::qWait(100);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sound is off")));
         QtSound none(paths_, QStringLiteral("/nonexistent"));
         none.play(QStringLiteral("wav\\click.wav"));
