@@ -1,22 +1,32 @@
-// Drawing benchmark: every kind of screen drawn whole, as the window repaints it when it fills a display,
-// offscreen. For each window size it prints the milliseconds a frame takes for each screen: the first,
-// which also fills the caches of drawn text and pictures, and the median of 15 after 3. A frame at 60 Hz
-// is 16.7 ms.
+// Screen benchmark: a walk through every screen of the program, as a pupil and a teacher click through
+// it, drawn whole as the window repaints it when it fills a display, offscreen.
 //
-// Usage: QT_QPA_PLATFORM=offscreen build/default/draw_bench [WxH ...]   (default 1920x1080 3840x2160)
+// For every click it measures the whole step, from the click to its first frame drawn: building the screen,
+// loading its content, laying it out and drawing it. Before each click the program is left alone for a
+// moment, as a pupil reads the screen, so that anything it prepares ahead may be ready. Each walk runs in a
+// fresh process, so that every one starts with nothing cached; the table gives the median and the worst of
+// the walks, and beside them the frames of the last walk: the first, and the median of 15 after 3. A frame
+// at 60 Hz is 16.7 ms.
+//
+// Usage: QT_QPA_PLATFORM=offscreen build/default/draw_bench [--walks N] [WxH ...]
+//        (default 7 walks at 1920x1080 and 3840x2160)
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "brambleton.h"
+#include "class_record.h"
 #include "doubles.h"
 #include "fonts.h"
 #include "grey.h"
@@ -29,19 +39,8 @@ namespace {
 
 using namespace bt;
 
-// Presses a control of a loaded screen, as its click would, and lets the program settle.
-void press(Brambleton& program, const QString& on, const char* name, int index = -1) {
-    if (QWidget* screen = program.screens().loaded(on))
-        for (QWidget* c : screen->findChildren<QWidget*>(QString::fromLatin1(name))) {
-            if (index >= 0 && c->property("index").toInt() != index) continue;
-            if (auto* label = qobject_cast<LabelButton*>(c)) Q_EMIT label->clicked(label->index());
-            if (auto* button = qobject_cast<QAbstractButton*>(c)) button->click();
-            break;
-        }
-    QApplication::processEvents();
-}
-
-// Lets timers run for a while (the results screen shows its picture and buttons one by one).
+// Lets timers and worker threads run for a while (the results screen shows its picture and buttons one by
+// one; a screen may prepare the next ones).
 void wait(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -51,21 +50,171 @@ void wait(int ms) {
     }
 }
 
-// Milliseconds to draw the whole window: the first frame, and the median of 15 frames after 3.
-std::pair<double, double> frame(QWidget& window, QImage& target) {
-    std::vector<double> times;
-    double first = 0;
-    for (int i = 0; i < 18; ++i) {
+// Presses a control of a loaded screen, as its click does.
+void press(Brambleton& program, const QString& on, const char* name, int index = -1) {
+    QWidget* screen = program.screens().loaded(on);
+    if (!screen) {
+        std::fprintf(stderr, "no screen %s\n", qPrintable(on));
+        std::exit(3);
+    }
+    for (QWidget* c : screen->findChildren<QWidget*>(QString::fromLatin1(name))) {
+        if (index >= 0 && c->property("index").toInt() != index) continue;
+        if (auto* label = qobject_cast<LabelButton*>(c)) Q_EMIT label->clicked(label->index());
+        if (auto* button = qobject_cast<QAbstractButton*>(c)) button->click();
+        return;
+    }
+    std::fprintf(stderr, "no control %s(%d) on %s\n", name, index, qPrintable(on));
+    std::exit(3);
+}
+
+struct Step {
+    QString screen;
+    double click = 0;  // from the click to the first frame drawn
+    double first = 0;  // the first frame alone
+    double after = 0;  // the median frame after
+};
+
+// One walk at one window size, in this process; prints a line per step.
+int walk(int width, int height) {
+    QTemporaryDir worksheets;
+    const ContentPaths content = ContentPaths::locate(QApplication::applicationDirPath());
+    RecordingSound sound;
+    RecordingSpeech speech;
+    ScriptedDialogs dialogs;
+    dialogs.texts = {QStringLiteral("lesson"), QStringLiteral("lesson")};  // the teacher's password, set
+    Brambleton program(
+        ContentPaths::withUserWorksheets(content.root(), worksheets.path()), sound, speech, dialogs,
+        [] { return std::make_unique<RecordingPrinter>(); }, [] {});
+    // A register of one worksheet, whatever the build folder's holds, and a class of 30.
+    RecordWriter empty;
+    empty.writeNumber(0);
+    empty.commit(registerPath(program.context().paths));
+    trackworksheets(registerPath(program.context().paths), QStringLiteral("Parts of a Plant"),
+                    program.context().shared);
+    QStringList names;
+    for (int i = 1; i <= 30; ++i) names << QStringLiteral("Pupil %1").arg(i);
+    writeClassList(classListPath(program.context().paths), names);
+
+    // Shown but never put on a display: drawn only here, so that the first frame is the first.
+    program.grey().setAttribute(Qt::WA_DontShowOnScreen);
+    program.start();
+    program.grey().resize(width, height);
+    wait(500);
+    QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
+    const auto draw = [&] {
+        QPainter painter(&target);
+        program.grey().render(&painter);
+    };
+
+    // Clicks, and measures the step to the first frame and the frames after.
+    const auto click = [&](const char* what, const std::function<void()>& act) {
+        wait(300);
         QElapsedTimer clock;
         clock.start();
-        QPainter painter(&target);
-        window.render(&painter);
-        painter.end();
-        if (i == 0) first = clock.nsecsElapsed() / 1e6;
-        if (i >= 3) times.push_back(clock.nsecsElapsed() / 1e6);
+        act();
+        QApplication::processEvents();
+        const qint64 drawn = clock.nsecsElapsed();
+        draw();
+        Step step;
+        step.click = clock.nsecsElapsed() / 1e6;
+        step.first = (clock.nsecsElapsed() - drawn) / 1e6;
+        step.screen = program.screens().topMost().text();
+        std::vector<double> frames;
+        for (int i = 0; i < 18; ++i) {
+            QElapsedTimer frame;
+            frame.start();
+            draw();
+            if (i >= 3) frames.push_back(frame.nsecsElapsed() / 1e6);
+        }
+        std::sort(frames.begin(), frames.end());
+        step.after = frames[frames.size() / 2];
+        std::printf("%s\t%s\t%.3f\t%.3f\t%.3f\n", what, qPrintable(step.screen), step.click, step.first,
+                    step.after);
+    };
+    const auto pressOn = [&](const char* on, const char* name, int index) {
+        return [&program, on, name, index] { press(program, QString::fromLatin1(on), name, index); };
+    };
+
+    click("menu", pressOn("Titlefrm", "Command1", -1));
+    click("name chooser", pressOn("intro0", "Label2", 22));
+    click("menu, name chosen", pressOn("pupils", "Label2", 0));
+    click("topic page", pressOn("intro0", "Label2", 1));
+    click("quiz", pressOn("parts", "Label3", 0));
+    press(program, QStringLiteral("multiple"), "Option1", 1);
+    click("next question", pressOn("multiple", "Label3", 1));
+    press(program, QStringLiteral("multiple"), "Label3", 2);
+    click("labelling board", pressOn("parts", "Label3", 1));
+    click("topic page, again", pressOn("partslab", "Label3", 0));
+    click("ordering board", pressOn("parts", "Label3", 3));
+    press(program, QStringLiteral("partsord"), "Label3", 0);
+    click("menu, again", pressOn("parts", "Label3", 2));
+    click("guide, text page", pressOn("intro0", "Label2", 20));
+    press(program, QStringLiteral("guide"), "Label3", 2);
+    press(program, QStringLiteral("guide"), "Label3", 2);
+    click("guide, picture page", pressOn("guide", "Label3", 2));
+    press(program, QStringLiteral("guide"), "Label3", 1);
+    click("teacher page", pressOn("intro0", "Label2", 15));
+    press(program, QStringLiteral("teacher"), "Label3", 2);
+    click("wizard", pressOn("intro0", "Label2", 17));
+    press(program, QStringLiteral("wizard"), "Label3", 0);
+    click("class record", pressOn("intro0", "Label2", 21));
+    click("pupil's attempts", [&] {
+        QWidget* grid = program.screens().loaded(QStringLiteral("classrec"))->findChild<QWidget*>("Grid1");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() / 8, grid->height() / 8));
+    });
+    press(program, QStringLiteral("classrec"), "Label3", 8);
+    click("catalogue", pressOn("intro0", "Label2", 18));
+    click("worksheet quiz", pressOn("worksheets", "Label2", 1));
+    for (int q = 1; q < 10; ++q) {
+        press(program, QStringLiteral("multiple"), "Option1", q == 3 ? 4 : 1);
+        press(program, QStringLiteral("multiple"), "Label3", 1);
     }
-    std::sort(times.begin(), times.end());
-    return {first, times[times.size() / 2]};
+    press(program, QStringLiteral("multiple"), "Option1", 1);
+    click("results", pressOn("multiple", "Label3", 1));
+    wait(3000);
+    click("wrong answers", pressOn("Welldone", "Label3", 0));
+    return 0;
+}
+
+// Runs the walks in fresh processes and prints the table of one window size.
+bool table(const QString& size, int walks) {
+    std::vector<QString> order;
+    std::map<QString, std::vector<Step>> steps;
+    for (int w = 0; w < walks; ++w) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QApplication::applicationFilePath(), {QStringLiteral("--walk"), size});
+        if (!run.waitForFinished(120000) || run.exitCode() != 0) {
+            std::fprintf(stderr, "the walk at %s failed\n", qPrintable(size));
+            return false;
+        }
+        for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() != 5) continue;
+            const QString what = QString::fromUtf8(f[0]);
+            if (w == 0) order.push_back(what);
+            steps[what].push_back(
+                {QString::fromUtf8(f[1]), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+        }
+    }
+    std::printf("%s, %d walks, milliseconds:          click to frame       frame\n", qPrintable(size), walks);
+    std::printf("  %-22s %-12s %8s %8s %8s %8s\n", "step", "screen", "median", "worst", "first", "after");
+    double slowestMedian = 0, slowestWorst = 0, slowestAfter = 0;
+    for (const QString& what : order) {
+        std::vector<Step>& s = steps[what];
+        std::vector<double> clicks;
+        for (const Step& step : s) clicks.push_back(step.click);
+        std::sort(clicks.begin(), clicks.end());
+        const double median = clicks[clicks.size() / 2], worst = clicks.back();
+        slowestMedian = std::max(slowestMedian, median);
+        slowestWorst = std::max(slowestWorst, worst);
+        slowestAfter = std::max(slowestAfter, s.back().after);
+        std::printf("  %-22s %-12s %8.2f %8.2f %8.2f %8.2f\n", qPrintable(what), qPrintable(s.back().screen),
+                    median, worst, s.back().first, s.back().after);
+    }
+    std::printf("  %-35s %8.2f %8.2f %8s %8.2f\n", "slowest", slowestMedian, slowestWorst, "", slowestAfter);
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
@@ -73,86 +222,27 @@ std::pair<double, double> frame(QWidget& window, QImage& target) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerFonts();
-    QStringList sizes;
-    for (int i = 1; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]);
-    if (sizes.isEmpty()) sizes = {QStringLiteral("1920x1080"), QStringLiteral("3840x2160")};
-
-    for (const QString& size : sizes) {
-        const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
-        const int height = size.section(QLatin1Char('x'), 1, 1).toInt();
-        if (width < 800 || height < 600) {
+    QStringList args = app.arguments().mid(1);
+    const auto parseSize = [](const QString& size, int& width, int& height) {
+        width = size.section(QLatin1Char('x'), 0, 0).toInt();
+        height = size.section(QLatin1Char('x'), 1, 1).toInt();
+        return width >= 800 && height >= 600;
+    };
+    int width = 0, height = 0;
+    if (args.size() == 2 && args[0] == QStringLiteral("--walk"))
+        return parseSize(args[1], width, height) ? walk(width, height) : 2;
+    int walks = 7;
+    if (args.size() >= 2 && args[0] == QStringLiteral("--walks")) {
+        walks = std::max(1, args[1].toInt());
+        args = args.mid(2);
+    }
+    if (args.isEmpty()) args = {QStringLiteral("1920x1080"), QStringLiteral("3840x2160")};
+    for (const QString& size : args) {
+        if (!parseSize(size, width, height)) {
             std::fprintf(stderr, "not a window size: %s\n", qPrintable(size));
             return 2;
         }
-        QTemporaryDir worksheets;
-        const ContentPaths content = ContentPaths::locate(QApplication::applicationDirPath());
-        RecordingSound sound;
-        RecordingSpeech speech;
-        ScriptedDialogs dialogs;
-        Brambleton program(
-            ContentPaths::withUserWorksheets(content.root(), worksheets.path()), sound, speech, dialogs,
-            [] { return std::make_unique<RecordingPrinter>(); }, [] {});
-        // A register of one worksheet, whatever the build folder's holds.
-        RecordWriter empty;
-        empty.writeNumber(0);
-        empty.commit(registerPath(program.context().paths));
-        trackworksheets(registerPath(program.context().paths), QStringLiteral("Parts of a Plant"),
-                        program.context().shared);
-        // Shown but never put on a display: drawn only here, so that the first frame is the first.
-        program.grey().setAttribute(Qt::WA_DontShowOnScreen);
-        program.start();
-        program.grey().resize(width, height);
-        QApplication::processEvents();
-        QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
-
-        std::printf("%s, milliseconds per frame:      first   after\n", qPrintable(size));
-        double slowest = 0, slowestFirst = 0;
-        const auto measure = [&](const char* what) {
-            const auto [first, ms] = frame(program.grey(), target);
-            slowest = std::max(slowest, ms);
-            slowestFirst = std::max(slowestFirst, first);
-            std::printf("  %-22s %-12s %7.2f %7.2f\n", what, qPrintable(program.screens().topMost().text()),
-                        first, ms);
-        };
-        const QString menu = QStringLiteral("intro0"), parts = QStringLiteral("parts");
-        measure("title");
-        press(program, QStringLiteral("Titlefrm"), "Command1");
-        measure("menu");
-        press(program, menu, "Label2", 1);
-        measure("topic page");
-        press(program, parts, "Label3", 0);
-        measure("quiz");
-        press(program, QStringLiteral("multiple"), "Label3", 2);
-        press(program, parts, "Label3", 1);
-        measure("labelling board");
-        press(program, QStringLiteral("partslab"), "Label3", 0);
-        press(program, parts, "Label3", 3);
-        measure("ordering board");
-        press(program, QStringLiteral("partsord"), "Label3", 0);
-        press(program, parts, "Label3", 2);
-        press(program, menu, "Label2", 20);
-        measure("guide, text page");
-        for (int page = 1; page < 4; ++page) press(program, QStringLiteral("guide"), "Label3", 2);
-        measure("guide, picture page");
-        press(program, QStringLiteral("guide"), "Label3", 1);
-        press(program, menu, "Label2", 15);
-        measure("teacher page");
-        press(program, QStringLiteral("teacher"), "Label3", 2);
-        press(program, menu, "Label2", 17);
-        measure("wizard");
-        press(program, QStringLiteral("wizard"), "Label3", 0);
-        press(program, menu, "Label2", 18);
-        measure("catalogue");
-        press(program, QStringLiteral("worksheets"), "Label2", 1);
-        for (int q = 1; q <= 10; ++q) {
-            press(program, QStringLiteral("multiple"), "Option1", q == 3 ? 4 : 1);
-            press(program, QStringLiteral("multiple"), "Label3", 1);
-        }
-        wait(3000);
-        measure("results");
-        press(program, QStringLiteral("Welldone"), "Label3", 0);
-        measure("wrong answers");
-        std::printf("  %-35s %7.2f %7.2f\n", "slowest", slowestFirst, slowest);
+        if (!table(size, walks)) return 1;
     }
     return 0;
 }
