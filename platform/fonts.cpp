@@ -4,8 +4,12 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 
 #include "twips.h"
@@ -89,39 +93,100 @@ void drawOverstruck(QPainter& painter, const QFont& font, const std::function<vo
     }
 }
 
+namespace {
+
+// A glyph larger than the toolkit's cache, drawn once from its outline at a quarter-pixel offset, in its
+// colour, bold Tahoma's copies included, and kept: at most about 64 MB of them.
+struct GlyphImage {
+    QImage image;
+    QPoint offset;  // from the glyph's whole-pixel origin to the image's top left, in device pixels
+};
+
+const GlyphImage& glyphImage(const QRawFont& face, quint32 glyph, QPointF fraction, const QColor& colour,
+                             double overstrike) {
+    static QCache<QString, GlyphImage> glyphs(64 * 1024);
+    const QString key = face.familyName() + QChar(0) + face.styleName() + QChar(0) +
+                        QString::number(face.pixelSize()) + QChar(' ') + QString::number(glyph) + QChar(' ') +
+                        QString::number(fraction.x()) + QChar(' ') + QString::number(fraction.y()) +
+                        QChar(' ') + QString::number(colour.rgba()) + QChar(' ') +
+                        QString::number(overstrike);
+    if (GlyphImage* found = glyphs.object(key)) return *found;
+    QPainterPath outline = face.pathForGlyph(glyph);
+    outline.translate(fraction);
+    const QRect bounds =
+        outline.boundingRect().adjusted(-overstrike / 2 - 1, -1, overstrike / 2 + 1, 1).toAlignedRect();
+    auto* drawn = new GlyphImage{
+        QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()};
+    drawn->image.fill(Qt::transparent);
+    QPainter p(&drawn->image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-bounds.topLeft());
+    for (int i = 0; i <= (overstrike > 0 ? 2 : 0); ++i)
+        p.fillPath(outline.translated(overstrike > 0 ? -overstrike / 2 + overstrike * i / 2 : 0, 0), colour);
+    p.end();
+    glyphs.insert(key, drawn, int(drawn->image.sizeInBytes() / 1024) + 1);
+    return *glyphs.object(key);
+}
+
+// The lines of text laid out in a rectangle as QPainter::drawText(rect, flags, text) lays them out:
+// wrapped at the width for Qt::TextWordWrap, aligned by the flags' alignment.
+void layOutLines(QTextLayout& layout, const QRectF& rect, int flags) {
+    QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = std::max<qreal>(0, QFontMetricsF(layout.font()).leading());
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = rect.top();
+    if (flags & Qt::AlignBottom) top = rect.bottom() + 1 - height;
+    if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - height) / 2;
+    layout.setPosition(QPointF(rect.left(), top));
+}
+
+}  // namespace
+
 void drawScreenText(QPainter& painter, const QRect& rect, int flags, const QString& text) {
     const QFont font = painter.font();
     const QTransform& transform = painter.worldTransform();
-    const double pixels = pixelsOf(font);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const auto draw = [&](QPainter& p, const QRect& r) {
-        drawOverstruck(p, font, [&] { p.drawText(r, flags, text); });
-    };
     if (text.isEmpty() || rect.isEmpty()) return;
-    if (pixels * ratio <= 64 || transform.type() > QTransform::TxTranslate) {
-        draw(painter, rect);
+    if (pixelsOf(font) * ratio <= 64 || transform.type() > QTransform::TxTranslate) {
+        drawOverstruck(painter, font, [&] { painter.drawText(rect, flags, text); });
         return;
     }
-    // Kept by every detail that changes what is drawn; at most about 96 MB of images.
-    static QCache<QString, QImage> drawn(96 * 1024);
-    const QString key = text + QChar(0) + font.key() + QChar(0) +
-                        QString::number(painter.pen().color().rgba()) + QChar(' ') + QString::number(flags) +
-                        QChar(' ') + QString::number(rect.width()) + QChar('x') +
-                        QString::number(rect.height()) + QChar('@') + QString::number(ratio);
-    QImage* image = drawn.object(key);
-    if (!image) {
-        image = new QImage(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image->setDevicePixelRatio(ratio);
-        image->fill(Qt::transparent);
-        QPainter p(image);
-        p.setFont(font);
-        p.setPen(painter.pen());
-        p.setRenderHints(painter.renderHints());
-        draw(p, QRect(QPoint(0, 0), rect.size()));
-        p.end();
-        drawn.insert(key, image, int(image->sizeInBytes() / 1024) + 1);
+    // Laid out in device pixels; each glyph is drawn from its kept image, placed to a quarter pixel.
+    QFont device = font;
+    device.setPixelSize(std::max(1, int(std::lround(pixelsOf(font) * ratio))));
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, device);
+    layOutLines(layout, QRectF(rect.topLeft() * ratio, rect.size() * ratio), flags);
+    const double overstrike = boldOverstrike(font) * ratio;
+    const QColor colour = painter.pen().color();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const QPointF at = positions[i] + layout.position();
+            const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+            const QPointF fraction(std::round((at.x() - whole.x()) * 4) / 4,
+                                   std::round((at.y() - whole.y()) * 4) / 4);
+            const GlyphImage& glyph = glyphImage(face, indexes[i], fraction, colour, overstrike);
+            painter.drawImage(whole.toPoint() + glyph.offset, glyph.image);
+        }
     }
-    painter.drawImage(rect.topLeft(), *image);
+    painter.restore();
 }
 
 }  // namespace bt

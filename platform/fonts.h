@@ -35,8 +35,10 @@ double boldOverstrike(const QFont& font);
 void drawOverstruck(QPainter& painter, const QFont& font, const std::function<void()>& draw);
 
 // Draws text as QPainter::drawText(rect, flags, text) does, in the painter's font and pen, bold Tahoma
-// overstruck. Text larger than the toolkit keeps in its glyph cache (64 pixels), which it would draw from
-// the glyphs' outlines on every frame, is drawn once into an image that is kept for the next frames.
+// overstruck. Glyphs larger than the toolkit keeps in its glyph cache (64 pixels), which it would fill from
+// their outlines on every frame (a line of 50 letters at 75 pixels takes 6 ms), are each drawn once, in
+// their colour and at a quarter-pixel offset, into an image kept for every later text: a new caption on a
+// 4K panel costs one small image per glyph it has not yet shown.
 void drawScreenText(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 }  // namespace bt
