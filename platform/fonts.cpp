@@ -96,7 +96,7 @@ void drawOverstruck(QPainter& painter, const QFont& font, const std::function<vo
 namespace {
 
 // A glyph larger than the toolkit's cache, drawn once from its outline at a quarter-pixel offset, in its
-// colour, bold Tahoma's copies included, and kept: at most about 64 MB of them.
+// colour, bold Tahoma's copies included, and kept: at most about 32 MB of them.
 struct GlyphImage {
     QImage image;
     QPoint offset;  // from the glyph's whole-pixel origin to the image's top left, in device pixels
@@ -104,7 +104,7 @@ struct GlyphImage {
 
 const GlyphImage& glyphImage(const QRawFont& face, quint32 glyph, QPointF fraction, const QColor& colour,
                              double overstrike) {
-    static QCache<QString, GlyphImage> glyphs(64 * 1024);
+    static QCache<QString, GlyphImage> glyphs(32 * 1024);
     const QString key = face.familyName() + QChar(0) + face.styleName() + QChar(0) +
                         QString::number(face.pixelSize()) + QChar(' ') + QString::number(glyph) + QChar(' ') +
                         QString::number(fraction.x()) + QChar(' ') + QString::number(fraction.y()) +
@@ -161,32 +161,44 @@ void drawScreenText(QPainter& painter, const QRect& rect, int flags, const QStri
         drawOverstruck(painter, font, [&] { painter.drawText(rect, flags, text); });
         return;
     }
-    // Laid out in device pixels; each glyph is drawn from its kept image, placed to a quarter pixel.
-    QFont device = font;
-    device.setPixelSize(std::max(1, int(std::lround(pixelsOf(font) * ratio))));
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(lines, device);
-    layOutLines(layout, QRectF(rect.topLeft() * ratio, rect.size() * ratio), flags);
-    const double overstrike = boldOverstrike(font) * ratio;
-    const QColor colour = painter.pen().color();
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.scale(1 / ratio, 1 / ratio);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            const QPointF at = positions[i] + layout.position();
-            const QPointF whole(std::floor(at.x()), std::floor(at.y()));
-            const QPointF fraction(std::round((at.x() - whole.x()) * 4) / 4,
-                                   std::round((at.y() - whole.y()) * 4) / 4);
-            const GlyphImage& glyph = glyphImage(face, indexes[i], fraction, colour, overstrike);
-            painter.drawImage(whole.toPoint() + glyph.offset, glyph.image);
+    // The whole text is kept as an image too, so that a frame draws one image per caption.
+    static QCache<QString, QImage> drawn(32 * 1024);
+    const QString key = text + QChar(0) + font.key() + QChar(0) +
+                        QString::number(painter.pen().color().rgba()) + QChar(' ') + QString::number(flags) +
+                        QChar(' ') + QString::number(rect.width()) + QChar('x') +
+                        QString::number(rect.height()) + QChar('@') + QString::number(ratio);
+    QImage* image = drawn.object(key);
+    if (!image) {
+        // Laid out in device pixels; each glyph is drawn from its kept image, placed to a quarter pixel.
+        QFont device = font;
+        device.setPixelSize(std::max(1, int(std::lround(pixelsOf(font) * ratio))));
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(lines, device);
+        layOutLines(layout, QRectF(QPointF(0, 0), rect.size() * ratio), flags);
+        const double overstrike = boldOverstrike(font) * ratio;
+        image = new QImage(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+        QPainter p(image);
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                const QPointF at = positions[i] + layout.position();
+                const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+                const QPointF fraction(std::round((at.x() - whole.x()) * 4) / 4,
+                                       std::round((at.y() - whole.y()) * 4) / 4);
+                const GlyphImage& glyph =
+                    glyphImage(face, indexes[i], fraction, painter.pen().color(), overstrike);
+                p.drawImage(whole.toPoint() + glyph.offset, glyph.image);
+            }
         }
+        p.end();
+        image->setDevicePixelRatio(ratio);
+        drawn.insert(key, image, int(image->sizeInBytes() / 1024) + 1);
     }
-    painter.restore();
+    painter.drawImage(rect.topLeft(), *image);
 }
 
 }  // namespace bt
