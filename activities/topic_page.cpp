@@ -1,10 +1,13 @@
 #include "topic_page.h"
 
+#include <QTimer>
+
 #include "board_screen.h"
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "quiz_opener.h"
 #include "teacher_opener.h"
 
@@ -83,6 +86,8 @@ void TopicPage::load() {
     setupform(this);
     image1_->setPicture(context_.paths, topic_.picture);
     layOut();
+    // While the pupil reads the page, its quiz's and boards' pictures are decoded for the next click.
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { preparePictures(context_.paths, topic_.pictures()); });
 }
 
 void TopicPage::layOut() {

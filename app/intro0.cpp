@@ -12,6 +12,7 @@
 #include "context.h"
 #include "fonts.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "pupils.h"
 #include "teacher_opener.h"
 #include "titlefrm.h"
@@ -170,6 +171,13 @@ void intro0::load() {
     check1_->setChecked(context_.shared.readaloud == 1 && check1_->isEnabled());
     showPupil();
     timer1_->start();
+    // While the menu is read, the topic pages' pictures are decoded for the next click.
+    QTimer::singleShot(kPrepareAfterMs, this, [this] {
+        QStringList pictures;
+        for (int i = 0; i < kEntries; ++i)
+            if (const Topic* topic = topics_.atEntry(i)) pictures << topic->picture;
+        preparePictures(context_.paths, pictures);
+    });
 }
 
 void intro0::Label2_Click(int index) {

@@ -1,8 +1,14 @@
 #include "pictures.h"
 
+#include <QCache>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <cmath>
 
 #include "content_paths.h"
@@ -43,6 +49,96 @@ QString hdFileOf(const ContentPaths& paths, const QString& relativePath) {
 
 }  // namespace
 
+// The pictures decoded at the size they are shown, by file and size, shared by every screen and by the
+// worker threads that decode them ahead. A picture being decoded ahead is waited for, never decoded twice.
+class ShownCache {
+  public:
+    static ShownCache& instance() {
+        static ShownCache cache;
+        return cache;
+    }
+
+    // The picture from the cache, or decoded now (or waited for, when a worker is decoding it).
+    QImage get(const ContentPaths& paths, const QString& relativePath, const QImage& design, QSize device) {
+        const QString key = keyOf(paths, relativePath, device);
+        QMutexLocker lock(&mutex_);
+        while (busy_.contains(key)) done_.wait(&mutex_);
+        if (QImage* found = images_.object(key)) return *found;
+        busy_.insert(key);
+        lock.unlock();
+        const QImage image = decode(paths, relativePath, design, device);
+        finish(key, image);
+        return image;
+    }
+
+    // Decodes the picture on a worker thread, unless it is kept or being decoded already.
+    void prepare(const ContentPaths& paths, const QString& relativePath, QSize device) {
+        const QString key = keyOf(paths, relativePath, device);
+        {
+            QMutexLocker lock(&mutex_);
+            if (busy_.contains(key) || images_.contains(key)) return;
+            busy_.insert(key);
+        }
+        QThreadPool::globalInstance()->start([this, paths, relativePath, device, key] {
+            finish(key, decode(paths, relativePath, loadPicture(paths, relativePath), device));
+        });
+    }
+
+  private:
+    static QString keyOf(const ContentPaths& paths, const QString& relativePath, QSize device) {
+        return paths.root() + QChar(0) + relativePath.toLower() + QChar(0) + QString::number(device.width()) +
+               QChar('x') + QString::number(device.height());
+    }
+
+    // From the high-resolution copy where there is one, else the design-size image smoothly scaled.
+    static QImage decode(const ContentPaths& paths, const QString& relativePath, const QImage& design,
+                         QSize device) {
+        QImage image;
+        const QString copy = hdFileOf(paths, relativePath);
+        if (!copy.isEmpty()) {
+            QImageReader reader(copy);
+            reader.setAllocationLimit(256);
+            reader.setScaledSize(device);
+            image = reader.read();
+        }
+        if (image.size() != device && !design.isNull())
+            image = design.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image;
+    }
+
+    void finish(const QString& key, const QImage& image) {
+        QMutexLocker lock(&mutex_);
+        busy_.remove(key);
+        if (image.size().isValid() && !image.isNull())
+            images_.insert(key, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+        done_.wakeAll();
+    }
+
+    QMutex mutex_;
+    QWaitCondition done_;
+    QSet<QString> busy_;
+    // At most 160 MB: a topic's pictures and its boards' at 3840 x 2160, and the menu's topic pages.
+    QCache<QString, QImage> images_{160 * 1024};
+};
+
+void preparePictures(const ContentPaths& paths, const QStringList& relativePaths) {
+    const double scale = displayScale();
+    if (scale == 1.0) return;
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    for (const QString& relativePath : relativePaths) {
+        const QString file = paths.resolve(relativePath);
+        if (file.isEmpty()) continue;
+        // The size it is shown at, from the design image's header alone.
+        const QSize design = QImageReader(file).size();
+        if (!design.isValid()) continue;
+        const QSize shown(int(std::lround(design.width() * scale)),
+                          int(std::lround(design.height() * scale)));
+        ShownCache::instance().prepare(
+            paths, relativePath,
+            QSize(int(std::lround(shown.width() * ratio)), int(std::lround(shown.height() * ratio))));
+    }
+}
+
 void ShownPicture::load(const ContentPaths& paths, const QString& relativePath) {
     image_ = relativePath.isEmpty() ? QImage() : loadPicture(paths, relativePath);
     // The copy is looked for only when the picture is first shown larger.
@@ -72,16 +168,8 @@ void ShownPicture::draw(QPainter& painter, const QRect& target, qreal devicePixe
         return;
     }
     if (scaled_.size() != device) {
-        scaled_ = QImage();
-        const QString copy = source_.isEmpty() ? QString() : hdFileOf(paths_, source_);
-        if (!copy.isEmpty()) {
-            QImageReader reader(copy);
-            reader.setAllocationLimit(256);
-            reader.setScaledSize(device);
-            scaled_ = reader.read();
-        }
-        if (scaled_.size() != device)
-            scaled_ = image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = source_.isEmpty() ? image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    : ShownCache::instance().get(paths_, source_, image_, device);
     }
     painter.drawImage(target, scaled_);
 }

@@ -14,10 +14,16 @@ namespace bt {
 
 QImage loadPicture(const ContentPaths& paths, const QString& relativePath);
 
+// Decodes the pictures, on worker threads, at the size they are shown at the display scale (their design
+// size scaled), so that a screen about to show them finds them ready. Nothing at scale 1.
+void preparePictures(const ContentPaths& paths, const QStringList& relativePaths);
+// How long after a screen loads it asks for its next screens' pictures: after its own first frame.
+inline constexpr int kPrepareAfterMs = 100;
+
 // A picture shown at the display scale. At scale 1 it is its design-size image, as loaded. Larger, it is
 // drawn from its high-resolution copy (the same name in an "hd" folder beside it, JPEG or PNG) decoded at
 // the size it covers in device pixels, or, when there is none, from the design-size image smoothly
-// scaled. The scaled image is kept until the size changes.
+// scaled. Scaled images are kept, by file and size, in a cache shared by every screen (at most 160 MB).
 class ShownPicture {
   public:
     void load(const ContentPaths& paths, const QString& relativePath);
