@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
+#include "page_view.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "quiz_opener.h"
@@ -86,8 +87,13 @@ void TopicPage::load() {
     setupform(this);
     image1_->setPicture(context_.paths, topic_.picture);
     layOut();
-    // While the pupil reads the page, its quiz's and boards' pictures are decoded for the next click.
-    QTimer::singleShot(kPrepareAfterMs, this, [this] { preparePictures(context_.paths, topic_.pictures()); });
+    // While the pupil reads the page, its quiz's and boards' pictures and its teacher pages are made ready
+    // for the next click.
+    QTimer::singleShot(kPrepareAfterMs, this, [this] {
+        preparePictures(context_.paths, topic_.pictures());
+        preparePages(context_.paths,
+                     {QStringLiteral("wmf\\") + topic_.keyFacts, QStringLiteral("wmf\\") + topic_.notes});
+    });
 }
 
 void TopicPage::layOut() {

@@ -11,6 +11,7 @@
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
+#include "page_view.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "pupils.h"
@@ -171,12 +172,16 @@ void intro0::load() {
     check1_->setChecked(context_.shared.readaloud == 1 && check1_->isEnabled());
     showPupil();
     timer1_->start();
-    // While the menu is read, the topic pages' pictures are decoded for the next click.
+    // While the menu is read, the topic pages' pictures and the teacher entries' pages are made ready for
+    // the next click.
     QTimer::singleShot(kPrepareAfterMs, this, [this] {
         QStringList pictures;
         for (int i = 0; i < kEntries; ++i)
             if (const Topic* topic = topics_.atEntry(i)) pictures << topic->picture;
         preparePictures(context_.paths, pictures);
+        preparePages(context_.paths,
+                     {QStringLiteral("wmf\\guide1.wmf"), QStringLiteral("wmf\\introduction.wmf"),
+                      QStringLiteral("wmf\\acknowledgments.wmf")});
     });
 }
 

@@ -1,20 +1,50 @@
 #include "page_view.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QThreadPool>
 
 #include "content_paths.h"
+#include "kept_images.h"
 
 namespace bt {
 
 namespace {
 
+// Pages drawn at the display scale, by file and size: at most 128 MB, three or four guide pages at
+// 3840 x 2160.
+KeptImages& drawnPages() {
+    static KeptImages kept(128 * 1024);
+    return kept;
+}
+
+QString pageKey(const QString& file, QSize device) {
+    return file + QChar(0) + QString::number(device.width()) + QChar('x') + QString::number(device.height());
+}
+
+// The page drawn from its metafile at a scale, on an image of `size` (in pixels of the screen) for a device
+// of this pixel ratio.
+QImage drawPage(const Metafile& page, QSize size, qreal ratio, double scale) {
+    QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter d(&drawn);
+    d.setRenderHint(QPainter::Antialiasing);
+    d.scale(scale, scale);
+    page.draw(d);
+    return drawn;
+}
+
 class PageCanvas : public QWidget {
   public:
     explicit PageCanvas(QWidget* parent) : QWidget(parent) {}
-    // The view lays the canvas out (layOut()) once it has its page.
-    void setPage(const Metafile* page) { page_ = page; }
+    // The view lays the canvas out (layOut()) once it has its page, read from this file.
+    void setPage(const Metafile* page, const QString& file = {}) {
+        page_ = page;
+        file_ = file;
+    }
     void layOut() {
         resize(page_ ? page_->size() * displayScale() : QSize(0, 0));
         drawn_ = QImage();
@@ -29,27 +59,43 @@ class PageCanvas : public QWidget {
             page_->draw(p);
             return;
         }
-        // Larger, the page is drawn from the metafile once, at the size shown, and kept: its text would
-        // otherwise be drawn from the glyphs' outlines on every frame.
+        // Larger, the page is drawn from the metafile once, at the size shown, and kept for every view of
+        // it (or found drawn ahead): its text would otherwise be drawn from the glyphs' outlines on every
+        // frame.
         const qreal ratio = devicePixelRatioF();
         if (drawn_.size() != size() * ratio) {
-            drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            drawn_.setDevicePixelRatio(ratio);
-            drawn_.fill(Qt::transparent);
-            QPainter d(&drawn_);
-            d.setRenderHint(QPainter::Antialiasing);
-            d.scale(displayScale(), displayScale());
-            page_->draw(d);
+            const auto draw = [&] { return drawPage(*page_, size(), ratio, displayScale()); };
+            drawn_ = file_.isEmpty() ? draw() : drawnPages().get(pageKey(file_, size() * ratio), draw);
         }
         p.drawImage(QPoint(0, 0), drawn_);
     }
 
   private:
     const Metafile* page_ = nullptr;
+    QString file_;
     QImage drawn_;
 };
 
 }  // namespace
+
+void preparePages(const ContentPaths& paths, const QStringList& relativePaths) {
+    const double scale = displayScale();
+    if (scale == 1.0) return;
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    for (const QString& relativePath : relativePaths) {
+        const QString file = paths.resolve(relativePath);
+        if (file.isEmpty()) continue;
+        // The page's size is known only once it is read: it is read on the worker too, and the image is
+        // kept by the size it is shown at, as the view will ask for it.
+        QThreadPool::globalInstance()->start([file, ratio, scale] {
+            const std::optional<Metafile> page = Metafile::load(file);
+            if (!page) return;
+            const QSize size = page->size() * scale;
+            drawnPages().prepare(pageKey(file, size * ratio),
+                                 [page, size, ratio, scale] { return drawPage(*page, size, ratio, scale); });
+        });
+    }
+}
 
 PageView::PageView(const QString& name, const TwipsBox& room, QWidget* parent)
     : QScrollArea(parent), room_(room) {
@@ -84,7 +130,7 @@ void PageView::setPage(const ContentPaths& paths, const QString& relativePath) {
         return;
     }
     source_ = relativePath;
-    static_cast<PageCanvas*>(widget())->setPage(&*page_);
+    static_cast<PageCanvas*>(widget())->setPage(&*page_, paths.resolve(relativePath));
     layOut();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);

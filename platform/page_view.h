@@ -13,6 +13,10 @@ namespace bt {
 
 class ContentPaths;
 
+// Reads and draws the pages, on worker threads, at the size they are shown at the display scale, so that
+// a screen about to show them finds them drawn. Nothing at scale 1.
+void preparePages(const ContentPaths& paths, const QStringList& relativePaths);
+
 // Room without bounds, for a page kept only to be printed.
 inline constexpr TwipsBox kUnboundedRoom{0, 0, 1 << 22, 1 << 22};
 

@@ -1,17 +1,13 @@
 #include "pictures.h"
 
-#include <QCache>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QMutex>
 #include <QPainter>
-#include <QSet>
-#include <QThreadPool>
-#include <QWaitCondition>
 #include <cmath>
 
 #include "content_paths.h"
+#include "kept_images.h"
 #include "twips.h"
 
 namespace bt {
@@ -47,79 +43,35 @@ QString hdFileOf(const ContentPaths& paths, const QString& relativePath) {
     return {};
 }
 
+// The pictures decoded at the size they are shown, by file and size: at most 160 MB, a topic's pictures
+// and its boards' at 3840 x 2160 and the menu's topic pages.
+KeptImages& shownPictures() {
+    static KeptImages kept(160 * 1024);
+    return kept;
+}
+
+QString shownKey(const ContentPaths& paths, const QString& relativePath, QSize device) {
+    return paths.root() + QChar(0) + relativePath.toLower() + QChar(0) + QString::number(device.width()) +
+           QChar('x') + QString::number(device.height());
+}
+
+// From the high-resolution copy where there is one, else the design-size image smoothly scaled.
+QImage decodeShown(const ContentPaths& paths, const QString& relativePath, const QImage& design,
+                   QSize device) {
+    QImage image;
+    const QString copy = hdFileOf(paths, relativePath);
+    if (!copy.isEmpty()) {
+        QImageReader reader(copy);
+        reader.setAllocationLimit(256);
+        reader.setScaledSize(device);
+        image = reader.read();
+    }
+    if (image.size() != device && !design.isNull())
+        image = design.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 }  // namespace
-
-// The pictures decoded at the size they are shown, by file and size, shared by every screen and by the
-// worker threads that decode them ahead. A picture being decoded ahead is waited for, never decoded twice.
-class ShownCache {
-  public:
-    static ShownCache& instance() {
-        static ShownCache cache;
-        return cache;
-    }
-
-    // The picture from the cache, or decoded now (or waited for, when a worker is decoding it).
-    QImage get(const ContentPaths& paths, const QString& relativePath, const QImage& design, QSize device) {
-        const QString key = keyOf(paths, relativePath, device);
-        QMutexLocker lock(&mutex_);
-        while (busy_.contains(key)) done_.wait(&mutex_);
-        if (QImage* found = images_.object(key)) return *found;
-        busy_.insert(key);
-        lock.unlock();
-        const QImage image = decode(paths, relativePath, design, device);
-        finish(key, image);
-        return image;
-    }
-
-    // Decodes the picture on a worker thread, unless it is kept or being decoded already.
-    void prepare(const ContentPaths& paths, const QString& relativePath, QSize device) {
-        const QString key = keyOf(paths, relativePath, device);
-        {
-            QMutexLocker lock(&mutex_);
-            if (busy_.contains(key) || images_.contains(key)) return;
-            busy_.insert(key);
-        }
-        QThreadPool::globalInstance()->start([this, paths, relativePath, device, key] {
-            finish(key, decode(paths, relativePath, loadPicture(paths, relativePath), device));
-        });
-    }
-
-  private:
-    static QString keyOf(const ContentPaths& paths, const QString& relativePath, QSize device) {
-        return paths.root() + QChar(0) + relativePath.toLower() + QChar(0) + QString::number(device.width()) +
-               QChar('x') + QString::number(device.height());
-    }
-
-    // From the high-resolution copy where there is one, else the design-size image smoothly scaled.
-    static QImage decode(const ContentPaths& paths, const QString& relativePath, const QImage& design,
-                         QSize device) {
-        QImage image;
-        const QString copy = hdFileOf(paths, relativePath);
-        if (!copy.isEmpty()) {
-            QImageReader reader(copy);
-            reader.setAllocationLimit(256);
-            reader.setScaledSize(device);
-            image = reader.read();
-        }
-        if (image.size() != device && !design.isNull())
-            image = design.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return image;
-    }
-
-    void finish(const QString& key, const QImage& image) {
-        QMutexLocker lock(&mutex_);
-        busy_.remove(key);
-        if (image.size().isValid() && !image.isNull())
-            images_.insert(key, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
-        done_.wakeAll();
-    }
-
-    QMutex mutex_;
-    QWaitCondition done_;
-    QSet<QString> busy_;
-    // At most 160 MB: a topic's pictures and its boards' at 3840 x 2160, and the menu's topic pages.
-    QCache<QString, QImage> images_{160 * 1024};
-};
 
 void preparePictures(const ContentPaths& paths, const QStringList& relativePaths) {
     const double scale = displayScale();
@@ -133,9 +85,10 @@ void preparePictures(const ContentPaths& paths, const QStringList& relativePaths
         if (!design.isValid()) continue;
         const QSize shown(int(std::lround(design.width() * scale)),
                           int(std::lround(design.height() * scale)));
-        ShownCache::instance().prepare(
-            paths, relativePath,
-            QSize(int(std::lround(shown.width() * ratio)), int(std::lround(shown.height() * ratio))));
+        const QSize device(int(std::lround(shown.width() * ratio)), int(std::lround(shown.height() * ratio)));
+        shownPictures().prepare(shownKey(paths, relativePath, device), [paths, relativePath, device] {
+            return decodeShown(paths, relativePath, loadPicture(paths, relativePath), device);
+        });
     }
 }
 
@@ -169,7 +122,9 @@ void ShownPicture::draw(QPainter& painter, const QRect& target, qreal devicePixe
     }
     if (scaled_.size() != device) {
         scaled_ = source_.isEmpty() ? image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    : ShownCache::instance().get(paths_, source_, image_, device);
+                                    : shownPictures().get(shownKey(paths_, source_, device), [&] {
+                                          return decodeShown(paths_, source_, image_, device);
+                                      });
     }
     painter.drawImage(target, scaled_);
 }

@@ -106,6 +106,13 @@ void guide::showPage() {
         if (row.disable >= 0) label3_[row.disable]->setActive(false);
     }
     label1_->setText(QStringLiteral("Page") + numText(page) + QStringLiteral(" of 10"));
+    // The next page is made ready while this one is read.
+    if (page >= 1 && page < kPages) {
+        const GuidePage& next = kGuidePages[page];
+        if (next.image1 && *next.image1) preparePages(context_.paths, {QString::fromLatin1(next.image1)});
+        if (next.windowPicture && *next.windowPicture)
+            preparePictures(context_.paths, {QString::fromLatin1(next.windowPicture)});
+    }
 }
 
 void guide::Label3_Click(int index) {
