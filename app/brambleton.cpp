@@ -59,6 +59,10 @@ Brambleton::~Brambleton() {
     grey_.reset();
 }
 
+void Brambleton::prepareMenu() {
+    if (screens_->isLoaded(screen::kTitle)) screens_->prepareAhead(screen::kMenu);
+}
+
 void Brambleton::start(bool fullScreen) {
     if (fullScreen) {
         // Without a window manager to make it so, full screen is the whole display.

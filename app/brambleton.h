@@ -34,6 +34,10 @@ class Brambleton {
     // first paint. A topic file that is not valid is logged then, one line naming it, and lights nothing.
     const TopicCatalogue& topics();
 
+    // Builds the menu, hidden, while the title screen is read (the program asks once the title is up), so
+    // that "OK" shows it within a frame. Nothing once the title has gone.
+    void prepareMenu();
+
   private:
     std::unique_ptr<TopicCatalogue> topics_;
     Context context_;

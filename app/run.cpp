@@ -160,11 +160,13 @@ int runBrambleton(int& argc, char** argv, const std::function<void(Brambleton&)>
     program.start(chosen.fullScreen);
     // Once the title screen is up, the sound player and the click are made ready, so that the first click
     // of a button does not wait for them, the window is given its icon (decoding it at start would hold
-    // the first paint back by some milliseconds) and the topics are read and checked.
+    // the first paint back by some milliseconds), the topics are read and checked and the menu is made
+    // ready behind the title.
     QTimer::singleShot(300, &program.grey(), [&sound, &program] {
         sound.preload(kClickSound);
         showBrambletonIcon();
         program.topics();
+        program.prepareMenu();
     });
     if (afterStart) afterStart(program);
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include <QImage>
+
 #include "context.h"
 #include "grey.h"
 #include "logging.h"
@@ -38,6 +40,18 @@ void Screens::open(ScreenName name, const Make& make) {
 
 void Screens::prepare(ScreenName name, const Make& make) {
     build(name, make);
+}
+
+void Screens::prepareAhead(ScreenName name) {
+    if (isLoaded(name)) return;
+    const auto factory = factories_.constFind(name.text());
+    if (factory == factories_.cend()) return;
+    Screen* screen = build(name, [this, factory](QWidget* parent) { return (*factory)(context_, parent); });
+    // Drawn once where no one sees it: its text, pictures and style are ready for its first frame.
+    const qreal ratio = screen->devicePixelRatioF();
+    QImage scratch(screen->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    screen->render(&scratch);
 }
 
 void Screens::raise(ScreenName name, Screen* screen) {

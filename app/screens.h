@@ -28,6 +28,9 @@ class Screens final : public ScreenRegistry {
     void show(ScreenName name) override;
     void open(ScreenName name, const Make& make) override;
     void prepare(ScreenName name, const Make& make) override;
+    // Builds and loads a screen shown by name, hidden, and draws it once offscreen, so that showing it
+    // later costs one frame from warm caches; nothing when it is loaded already.
+    void prepareAhead(ScreenName name);
     void hide(ScreenName name) override;
     void unload(ScreenName name) override;
     bool isLoaded(ScreenName name) const override;

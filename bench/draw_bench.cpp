@@ -1,12 +1,13 @@
 // Screen benchmark: a walk through every screen of the program, as a pupil and a teacher click through
-// it, drawn whole as the window repaints it when it fills a display, offscreen.
+// it, in a window the size of a display, offscreen.
 //
-// For every click it measures the whole step, from the click to its first frame drawn: building the screen,
-// loading its content, laying it out and drawing it. Before each click the program is left alone for a
-// moment, as a pupil reads the screen, so that anything it prepares ahead may be ready. Each walk runs in a
-// fresh process, so that every one starts with nothing cached; the table gives the median and the worst of
-// the walks, and beside them the frames of the last walk: the first, and the median of 15 after 3. A frame
-// at 60 Hz is 16.7 ms.
+// For every click it measures the whole step, from the click to its first frame painted: building the
+// screen, loading its content, laying it out and painting the whole window through its backing store, as
+// the event loop does. Before each click the program is left alone for a moment, as a pupil reads the
+// screen, so that anything it prepares ahead may be ready. Each walk runs in a fresh process, so that every
+// one starts with nothing cached; the table gives the median and the worst of the walks, and beside them,
+// from the last walk, the part of the step after the click's handler (events, layout and the paint) and
+// the median of 15 later whole-window frames drawn offscreen. A frame at 60 Hz is 16.7 ms.
 //
 // Usage: QT_QPA_PLATFORM=offscreen build/default/draw_bench [--walks N] [WxH ...]
 //        (default 7 walks at 1920x1080 and 3840x2160)
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -69,9 +71,9 @@ void press(Brambleton& program, const QString& on, const char* name, int index =
 
 struct Step {
     QString screen;
-    double click = 0;  // from the click to the first frame drawn
-    double first = 0;  // the first frame alone
-    double after = 0;  // the median frame after
+    double click = 0;  // from the click to its first frame painted
+    double first = 0;  // from the click's handler returning to the frame painted: events, layout, paint
+    double after = 0;  // the median whole-window frame after, drawn offscreen
 };
 
 // One walk at one window size, in this process; prints a line per step.
@@ -95,11 +97,16 @@ int walk(int width, int height) {
     for (int i = 1; i <= 30; ++i) names << QStringLiteral("Pupil %1").arg(i);
     writeClassList(classListPath(program.context().paths), names);
 
-    // Shown but never put on a display: drawn only here, so that the first frame is the first.
+    // Shown, but never put on a display.
     program.grey().setAttribute(Qt::WA_DontShowOnScreen);
     program.start();
     program.grey().resize(width, height);
-    wait(500);
+    // What the program does once its title screen is up.
+    QTimer::singleShot(300, &program.grey(), [&program] {
+        program.topics();
+        program.prepareMenu();
+    });
+    wait(800);
     QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
     const auto draw = [&] {
         QPainter painter(&target);
@@ -112,12 +119,14 @@ int walk(int width, int height) {
         QElapsedTimer clock;
         clock.start();
         act();
+        const qint64 acted = clock.nsecsElapsed();
+        // The new screen covers the window: the whole window is painted once, through its backing store,
+        // as the event loop paints it after a click.
+        program.grey().update();
         QApplication::processEvents();
-        const qint64 drawn = clock.nsecsElapsed();
-        draw();
         Step step;
         step.click = clock.nsecsElapsed() / 1e6;
-        step.first = (clock.nsecsElapsed() - drawn) / 1e6;
+        step.first = (clock.nsecsElapsed() - acted) / 1e6;
         step.screen = program.screens().topMost().text();
         std::vector<double> frames;
         for (int i = 0; i < 18; ++i) {
@@ -198,7 +207,7 @@ bool table(const QString& size, int walks) {
         }
     }
     std::printf("%s, %d walks, milliseconds:          click to frame       frame\n", qPrintable(size), walks);
-    std::printf("  %-22s %-12s %8s %8s %8s %8s\n", "step", "screen", "median", "worst", "first", "after");
+    std::printf("  %-22s %-12s %8s %8s %8s %8s\n", "step", "screen", "median", "worst", "paint", "later");
     double slowestMedian = 0, slowestWorst = 0, slowestAfter = 0;
     for (const QString& what : order) {
         std::vector<Step>& s = steps[what];
