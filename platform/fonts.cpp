@@ -95,7 +95,7 @@ void drawOverstruck(QPainter& painter, const QFont& font, const std::function<vo
 
 namespace {
 
-// A glyph larger than the toolkit's cache, drawn once from its outline at a quarter-pixel offset, in its
+// A glyph larger than the toolkit's cache, drawn once from its outline at a sub-pixel offset, in its
 // colour, bold Tahoma's copies included, and kept: at most about 32 MB of them.
 struct GlyphImage {
     QImage image;
@@ -186,8 +186,10 @@ void drawScreenText(QPainter& painter, const QRect& rect, int flags, const QStri
             const QList<QPointF> positions = run.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i) {
                 const QPointF at = positions[i] + layout.position();
+                // Across, to the half pixel (a glyph this large shows no unevenness finer than that, and
+                // each glyph is drawn only twice); down, to the quarter, which is the same for a whole line.
                 const QPointF whole(std::floor(at.x()), std::floor(at.y()));
-                const QPointF fraction(std::round((at.x() - whole.x()) * 4) / 4,
+                const QPointF fraction(std::round((at.x() - whole.x()) * 2) / 2,
                                        std::round((at.y() - whole.y()) * 4) / 4);
                 const GlyphImage& glyph =
                     glyphImage(face, indexes[i], fraction, painter.pen().color(), overstrike);
