@@ -46,6 +46,10 @@ class ShownStyle final : public QProxyStyle {
     // design pixels in the text's colour, where the toolkit draws a faint tint.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit) {
+            drawTextBox(option, painter);
+            return;
+        }
         if (element != PE_FrameFocusRect || !widget ||
             !(widget->inherits("QRadioButton") || widget->inherits("QCheckBox"))) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -73,6 +77,22 @@ class ShownStyle final : public QProxyStyle {
     }
 
   private:
+    // A text box: its base and a line round it, a line of two design pixels in the highlight colour while
+    // it has the focus.
+    // Square and unshaded, it costs two fills and a rectangle at any size; the toolkit's rounded, shaded
+    // frame took a 4K wizard of 51 boxes 20 ms a frame.
+    static void drawTextBox(const QStyleOption* option, QPainter* painter) {
+        const bool focused = option->state & State_HasFocus;
+        const int line = focused ? shownPixels(2) : std::max(1, shownPixels(1) / 2);
+        const QRect box = option->rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(box, focused ? option->palette.color(QPalette::Highlight)
+                                       : option->palette.color(QPalette::Window).darker(140));
+        painter->fillRect(box.adjusted(line, line, -line, -line), option->palette.brush(QPalette::Base));
+        painter->restore();
+    }
+
     int indicator_;
     int spacing_;
 };
