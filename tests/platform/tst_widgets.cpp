@@ -5,16 +5,22 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 
 #include "colours.h"
 #include "fonts.h"
+#include "kept_images.h"
 #include "label_button.h"
 #include "large_indicators.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "qt_services.h"
 #include "twips.h"
 
@@ -57,11 +63,13 @@ class TestWidgets : public QObject {
         QTest::newRow("as designed") << 1.0 << true << QColor(Qt::red);
         QTest::newRow("larger, from the copy") << 3.0 << true << QColor(Qt::blue);
         QTest::newRow("larger, no copy: scaled") << 3.0 << false << QColor(Qt::red);
+        QTest::newRow("larger, from the copy, made ahead") << 3.0 << true << QColor(Qt::blue);
     }
     void picturesAtScale() {
         QFETCH(double, scale);
         QFETCH(bool, withCopy);
         QFETCH(QColor, shown);
+        const bool ahead = QByteArray(QTest::currentDataTag()).endsWith("made ahead");
         QTemporaryDir dir;
         QVERIFY(QImage::fromData(kRedDot).scaled(2, 2).save(dir.filePath(u"picture.bmp"_s)));
         QImage copy(6, 6, QImage::Format_RGB32);
@@ -69,8 +77,15 @@ class TestWidgets : public QObject {
         QVERIFY(!withCopy ||
                 (QDir(dir.path()).mkdir(u"hd"_s) && copy.save(dir.filePath(u"hd/picture.png"_s))));
         setDisplayScale(scale);
+        const ContentPaths paths(dir.path(), QString());
+        if (ahead) {
+            // Made ahead and kept: shown from the cache even once the copy has gone.
+            preparePictures(paths, {u"picture.bmp"_s});
+            QThreadPool::globalInstance()->waitForDone();
+            QVERIFY(QFile::remove(dir.filePath(u"hd/picture.png"_s)));
+        }
         PictureBox box(u"Picture1"_s, nullptr);
-        box.setPicture(ContentPaths(dir.path(), QString()), u"picture.bmp"_s);
+        box.setPicture(paths, u"picture.bmp"_s);
         box.resize(box.shownSize());
         const QImage drawn = box.grab().toImage();
         setDisplayScale(1);
@@ -111,6 +126,71 @@ class TestWidgets : public QObject {
         QCOMPARE(drawn.pixelColor(1, 5), QColor(Qt::red));
         QCOMPARE(drawn.pixelColor(8, 5), QColor(Qt::blue));
         QCOMPARE(drawn.pixelColor(5, 1), QColor(Qt::white));
+    }
+
+    // An image a worker is still making is waited for, not made again.
+    void keptImagesWaitForWorkers() {
+        KeptImages kept(1024);
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        std::atomic<int> made = 0;
+        kept.prepare(u"a"_s, [&] {
+            QThread::msleep(50);
+            ++made;
+            return red;
+        });
+        const QImage got = kept.get(u"a"_s, [] { return QImage(); });
+        QCOMPARE(got.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(made.load(), 1);
+        kept.prepare(u"a"_s, [&] { return ++made, red; });  // kept: not made again
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(made.load(), 1);
+    }
+
+    // Text too large for the toolkit's glyph cache is put together from glyph images: it lands where
+    // drawText puts it, for every alignment, wrapped and broken lines too.
+    void largeTextLaidOutAsDrawText_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left, top") << int(Qt::AlignLeft | Qt::AlignTop) << u"Exit"_s;
+        QTest::newRow("centred") << int(Qt::AlignCenter) << u"Next Page"_s;
+        QTest::newRow("right, bottom") << int(Qt::AlignRight | Qt::AlignBottom) << u"Pollen"_s;
+        QTest::newRow("wrapped, centred")
+            << int(Qt::AlignCenter | Qt::TextWordWrap) << u"Which part of a plant takes in water?"_s;
+        QTest::newRow("broken line") << int(Qt::AlignLeft | Qt::AlignVCenter) << u"Key\nFacts"_s;
+    }
+    void largeTextLaidOutAsDrawText() {
+        QFETCH(int, flags);
+        QFETCH(QString, text);
+        QFont font(u"Tahoma"_s);
+        font.setPixelSize(90);
+        const QRect rect(20, 10, 760, 380);
+        const auto ink = [&](bool kept) {
+            QImage image(800, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            kept ? drawScreenText(p, rect, flags, text) : p.drawText(rect, flags, text);
+            p.end();
+            QRect box;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect kept = ink(true), drawn = ink(false);
+        QVERIFY(!drawn.isEmpty());
+        for (int edge : {kept.left() - drawn.left(), kept.top() - drawn.top(), kept.right() - drawn.right(),
+                         kept.bottom() - drawn.bottom()})
+            QVERIFY2(std::abs(edge) <= 1, qPrintable(u"%1,%2 %3x%4 against %5,%6 %7x%8"_s.arg(kept.x())
+                                                         .arg(kept.y())
+                                                         .arg(kept.width())
+                                                         .arg(kept.height())
+                                                         .arg(drawn.x())
+                                                         .arg(drawn.y())
+                                                         .arg(drawn.width())
+                                                         .arg(drawn.height())));
     }
 
     // A button is drawn lit (a black box) at first display and unlit on the screen's colour. Text too large
