@@ -48,6 +48,25 @@ class TestTitleAndMenu : public ProgramTest {
         QVERIFY(t_->sound.played.isEmpty());
     }
 
+    // Made ready behind the title, the menu stays hidden until OK, which raises it loaded as it would be
+    // built; once the title has gone, nothing is made behind anything.
+    void menuMadeReadyBehindTheTitle() {
+        t_ = std::make_unique<TestProgram>(false);
+        QVERIFY(t_->start());
+        const QImage before = grey().grab().toImage();
+        t_->program().prepareMenu();
+        QVERIFY(t_->screen(kMenu));
+        QCOMPARE(t_->top(), kTitle);
+        QCOMPARE(grey().grab().toImage(), before);
+        QVERIFY(t_->click(kTitle, "Command1"));
+        QCOMPARE(t_->top(), kMenu);
+        QVERIFY(!t_->screen(kTitle));
+        QVERIFY(t_->find<QRadioButton>(kMenu, "Option1")->isChecked());
+        QVERIFY(t_->click(kMenu, "Label2", 18));  // the catalogue unloads the menu
+        t_->program().prepareMenu();
+        QVERIFY(!t_->screen(kMenu));
+    }
+
     // OK brings the menu with sound on, its sound options readable on the screen's blue. The lit entries
     // are the teacher's, Exit and every topic that a valid topic file names, here the plant and animal
     // topics alone. The pointer lights an entry and the background unlights them all; a fast move straight
