@@ -161,8 +161,9 @@ void drawScreenText(QPainter& painter, const QRect& rect, int flags, const QStri
         drawOverstruck(painter, font, [&] { painter.drawText(rect, flags, text); });
         return;
     }
-    // The whole text is kept as an image too, so that a frame draws one image per caption.
-    static QCache<QString, QImage> drawn(32 * 1024);
+    // The whole text is kept as an image too (at most about 96 MB of them), so that a frame draws one image
+    // per caption.
+    static QCache<QString, QImage> drawn(96 * 1024);
     const QString key = text + QChar(0) + font.key() + QChar(0) +
                         QString::number(painter.pen().color().rgba()) + QChar(' ') + QString::number(flags) +
                         QChar(' ') + QString::number(rect.width()) + QChar('x') +
