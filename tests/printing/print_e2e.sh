@@ -54,8 +54,10 @@ FILES
 printf 'Out %s\nSpool %s\nAnonDirName %s\n' "$out" "$work/pdf-spool" "$out" >"$pdfconf"
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/cupsd.log" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
-lpstat -r || { echo "the CUPS server did not start"; cat "$work/cupsd.log" "$work/log/error_log"; exit 1; }
+# lpstat -r succeeds either way: it is the words that say whether the scheduler is up yet.
+for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.2; done
+lpstat -r | grep -q "is running" ||
+    { echo "the CUPS server did not start"; cat "$work/cupsd.log" "$work/log/error_log"; exit 1; }
 
 fail=0
 lpadmin -p BramPDF -v "cups-pdf:/$name" -P "$ppd" -E && lpadmin -d BramPDF || { echo "could not add the PDF printer"; exit 1; }
