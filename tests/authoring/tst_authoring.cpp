@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "grey.h"
 #include "test_program.h"
 #include "worksheet_files.h"
 
@@ -36,6 +37,25 @@ class TestAuthoring : public ProgramTest {
     }
 
   private Q_SLOTS:
+    // A worksheet edited in the wizard and taken at once shows the edit, on a window large enough for
+    // captions drawn from kept glyphs: nothing kept from its first taking, or made ahead, shows the old text.
+    void anEditTakenAtOnceShows() {
+        QVERIFY(t_->addWorksheets({u"Pond life"_s}));
+        QVERIFY(t_->start());
+        t_->program().grey().resize(2400, 1800);
+        QVERIFY(QTest::qWaitFor([&] { return t_->program().grey().width() == 2400; }));
+        QVERIFY(t_->click(kTitle, "Command1") && t_->openFromCatalogue());
+        const QImage before = t_->find(kQuiz, "Label2")->grab().toImage();
+        QVERIFY(t_->click(kQuiz, "Label3", 2));  // Exit, back to the catalogue
+        QVERIFY(t_->click(kCatalogue, "Check1") && t_->click(kCatalogue, "Label2", 1));  // Edit Worksheet
+        box("Text2", 0)->setText(u"Which pond animal breathes through gills?"_s);
+        QVERIFY(save() && t_->click(kWizard, "Label3", 0));
+        QVERIFY(t_->click(kCatalogue, "Check1") && t_->click(kCatalogue, "Label2", 1));
+        QCOMPARE(t_->top(), kQuiz);
+        QCOMPARE(t_->text(kQuiz, "Label2"), u"Which pond animal breathes through gills?"_s);
+        QVERIFY(t_->find(kQuiz, "Label2")->grab().toImage() != before);
+    }
+
     // A worksheet by keyboard alone, from the menu: Enter moves on through the boxes and adds nothing, Tab
     // goes on to the ticks and the buttons. Saving under another worksheet's title asks first and only Yes
     // replaces it; the wizard's own is saved again without asking. Opened to edit, the wizard is filled.
