@@ -37,10 +37,9 @@ bool hasPassword(const QString& path) {
 bool setPassword(const QString& path, const QString& password) {
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (!ready() || password.size() < kMinPasswordLength ||
-        crypto_pwhash_str_alg(hash, utf8.constData(), quint64(utf8.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (!ready() || crypto_pwhash_str_alg(
+                        hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return false;
     return writeWholeFile(path, QByteArray(hash) + '\n');
 }

@@ -16,7 +16,8 @@ QString passwordPath(const ContentPaths& paths);
 
 // Whether a password has been set (the key file holds a hash).
 bool hasPassword(const QString& path);
-// Keeps the hash of a new password, replacing any; false when it could not be made or written.
+// Keeps the hash of a new password, replacing any; false when it could not be made or written. Its length
+// is the screen's to check, before asking twice.
 bool setPassword(const QString& path, const QString& password);
 // Whether the password is the one set; false when none is set or the key file is damaged.
 bool passwordMatches(const QString& path, const QString& password);

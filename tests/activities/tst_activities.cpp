@@ -7,10 +7,6 @@ using namespace bt;
 using namespace bt::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kThud = QStringLiteral("wav\\thud3.wav");
-}  // namespace
-
 // The plant labelling board by the pointer. Every board to full marks, and the certificate: tst_topics; the
 // marking: tst_board.
 class TestActivities : public ProgramTest {
@@ -20,50 +16,39 @@ class TestActivities : public ProgramTest {
     QWidget* label(int k) { return t_->find(board_, "Label2", k); }
     QWidget* target(int i) { return t_->find<QFrame>(board_, "Label1", i); }
     QWidget* home(int i) { return t_->find<QFrame>(board_, "Label4", i); }
-    bool press(int button) { return t_->click(board_, "Label3", button); }
-    bool checkScoreShown() { return t_->shown(board_, "Label3", 2); }
-
     void drag(int k, QPoint to, Qt::MouseButton button = Qt::LeftButton) { test::drag(label(k), to, button); }
-    void dragTo(int k, QWidget* box) { drag(k, box->geometry().center()); }
-
-    void openBoard() {
-        QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Label2", 1) && t_->click(u"parts"_s, "Label3", 1));
-        QCOMPARE(t_->top(), board_);
-        t_->sound.played.clear();
-    }
 
   private Q_SLOTS:
+    // Dropped on a box a label snaps to it with a thud; let go far from every box it stays, silently; the
+    // right button does not drag. Check Score comes once every label lies on a box; below full marks the
+    // results offer no review, and back on the board the labels lie where they were left.
     void dragAndDrop() {
-        openBoard();
+        QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Label2", 1) && t_->click(u"parts"_s, "Label3", 1));
+        const QString thud = u"wav\\thud3.wav"_s;
+        t_->sound.played.clear();
         QCOMPARE(label(0)->pos(), home(0)->pos());
-        dragTo(0, target(0));
+        drag(0, target(0)->geometry().center());
         QCOMPARE(label(0)->pos(), target(0)->pos());  // snapped exactly
-        QCOMPARE(t_->sound.played, QStringList{kThud});
-        drag(1, QPoint(400, 20));  // let go far from every box: stays there, silently
+        QCOMPARE(t_->sound.played, QStringList{thud});
+        drag(1, QPoint(400, 20));
         QVERIFY((label(1)->geometry().center() - QPoint(400, 20)).manhattanLength() <= 2);
-        QCOMPARE(t_->sound.played, QStringList{kThud});
+        QCOMPARE(t_->sound.played, QStringList{thud});
         QTest::mouseClick(label(0), Qt::LeftButton);  // pressed and let go on its box: snaps again
         QCOMPARE(label(0)->pos(), target(0)->pos());
-        QCOMPARE(t_->sound.played.count(kThud), 2);
+        QCOMPARE(t_->sound.played.count(thud), 2);
         drag(2, QPoint(300, 100), Qt::RightButton);  // the right button does not drag, but its release drops
         QCOMPARE(label(2)->pos(), home(2)->pos());
-        QCOMPARE(t_->sound.played.count(kThud), 3);
-        QVERIFY(press(1));  // Start Again
+        QCOMPARE(t_->sound.played.count(thud), 3);
+        QVERIFY(t_->click(board_, "Label3", 1));  // Start Again
         for (int i = 0; i < 7; ++i) QCOMPARE(label(i)->pos(), home(i)->pos());
         QCOMPARE(t_->sound.played.last(), kClick);
-    }
 
-    // Two pairs exchanged: Check Score comes once every label lies on a target box; the results below full
-    // marks offer no review. Back on the board the labels lie where they were left.
-    void aRunBelowFullMarks() {
-        openBoard();
-        const QList<int> perm{1, 0, 3, 2, 4, 5, 6};  // label k goes to target perm[k]
+        const QList<int> perm{1, 0, 3, 2, 4, 5, 6};  // label k goes to target perm[k]: two pairs exchanged
         for (int k = 0; k < perm.size(); ++k) {
-            QVERIFY(!checkScoreShown());
-            dragTo(k, target(perm[k]));
+            QVERIFY(!t_->shown(board_, "Label3", 2));
+            drag(k, target(perm[k])->geometry().center());
         }
-        QVERIFY(checkScoreShown() && press(2));
-        QCOMPARE(t_->top(), kResults);
+        QVERIFY(t_->click(board_, "Label3", 2));  // Check Score
         QCOMPARE(t_->text(kResults, "Label1"), u"You have scored 3 out of 7."_s);
         QVERIFY(!t_->shown(kResults, "Label3", 0) && !t_->shown(kResults, "Label5"));
         QVERIFY(t_->shown(kResults, "Label6"));
@@ -71,8 +56,8 @@ class TestActivities : public ProgramTest {
         QCOMPARE(t_->top(), board_);
         QCOMPARE(label(0)->pos(), target(1)->pos());
         drag(0, QPoint(400, 40));  // moving a label off afterwards does not hide Check Score
-        QVERIFY(checkScoreShown());
-        QVERIFY(press(0));  // Exit
+        QVERIFY(t_->shown(board_, "Label3", 2));
+        QVERIFY(t_->click(board_, "Label3", 0));  // Exit
         QCOMPARE(t_->top(), u"parts"_s);
     }
 };

@@ -1,7 +1,7 @@
 // Nothing a pupil or teacher does by accident loses work: a double-click is one click, a tap anywhere on an
 // answer's row chooses it, a teacher's text shows as typed, typing is never thrown away unasked, a box
 // shows when it is full, saving works after seeding from a read-only install and a failed save leaves
-// nothing, and a fault while printing a certificate cancels the print instead of ending the program.
+// nothing, and a fault while printing a certificate is told instead of ending the program.
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -182,8 +182,8 @@ class TestAccidents : public ProgramTest {
         }
     }
 
-    // The shipped worksheets of a read-only install are copied writable, and saving works after; a save
-    // whose register cannot be written leaves the folder as it was.
+    // The shipped worksheets of a read-only install are copied writable, once, and saving works after; a
+    // save whose register cannot be written leaves the folder as it was.
     void savingAfterSeedingFromAReadOnlyInstall() {
         QTemporaryDir dir;
         const QString shipped = dir.path() + u"/content/multiple"_s;
@@ -201,6 +201,10 @@ class TestAccidents : public ProgramTest {
         c.title = u"New Sheet"_s;
         SharedValues shared;
         QCOMPARE(saveWorksheet(paths, shared, c), kSaved);
+        // Started again: the teacher's register is kept, not seeded afresh.
+        ContentPaths::withUserWorksheets(dir.path() + u"/content"_s, dir.path() + u"/user"_s);
+        QCOMPARE(fileBytes(dir.path() + u"/user/track.txt"_s),
+                 registerBytes({u"Old Sheet"_s, u"New Sheet"_s}));
 
         // A register that cannot be replaced (here a folder stands in its place): the worksheet saved again
         // gets its old bytes back. A new worksheet's file goes: tst_worksheet_check.
@@ -212,21 +216,24 @@ class TestAccidents : public ProgramTest {
         QCOMPARE(fileBytes(dir.path() + u"/user/New Sheet.txt"_s), before);
     }
 
-    // A fault that is not the printer's own, a standard exception or anything else, thrown while printing a
-    // certificate, is caught and told.
-    void printFaultCancelsTheCertificate() {
+    // A printer failing part-way is told once; a fault that is not the printer's own, a standard exception
+    // or anything else, is caught and the print cancelled. The program carries on, silently.
+    void printFaultsAreTold() {
         QVERIFY(t_->addWorksheets({u"Pond life"_s}));
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->openFromCatalogue());
-        QVERIFY(t_->answerQuiz());
-        t_->printer.failAt = 1;
-        for (const std::exception_ptr& fault :
-             {std::make_exception_ptr(std::bad_alloc()), std::make_exception_ptr(42)}) {
+        QVERIFY(t_->startAtMenu() && t_->openFromCatalogue() && t_->answerQuiz());
+        const QString failed = u"There was a problem printing to your printer."_s,
+                      cancelled = u"Printing has been cancelled."_s;
+        for (const auto& [fault, said] : {std::pair(std::exception_ptr(), failed),
+                                          std::pair(std::make_exception_ptr(std::bad_alloc()), cancelled),
+                                          std::pair(std::make_exception_ptr(42), cancelled)}) {
+            t_->printer.ops.clear();
+            t_->printer.failAt = 30;  // mid-page
             t_->printer.failWith = fault;
             t_->sound.played.clear();
             t_->dialogs.shown.clear();
             QVERIFY(t_->click(kResults, u"Label3"_s, 0));  // Print Certificate
-            QCOMPARE(t_->dialogs.shown, QStringList{u"Printing has been cancelled."_s});
+            QCOMPARE(t_->dialogs.shown, QStringList{said});
+            QVERIFY(!t_->printer.ops.isEmpty() && !t_->printer.ops.contains(u"end"_s));
             QCOMPARE(t_->top(), kResults);
             QVERIFY(t_->sound.played.isEmpty());
             QCOMPARE(t_->ended, 0);

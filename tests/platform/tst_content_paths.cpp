@@ -95,16 +95,6 @@ class TestContentPaths : public QObject {
         QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-
-    void userWorksheetFolderIsSeededNotOverwritten() {
-        const QString user = dir_.filePath(u"home/data/multiple"_s);
-        QVERIFY(writeFile(dir_.filePath(u"app/content/multiple/track.txt"_s), " 0 \r\n"));
-        QVERIFY(writeFile(user + u"/track.txt"_s, " 1 \r\nMy sheet\r\n"));
-        const ContentPaths paths = ContentPaths::withUserWorksheets(dir_.filePath(u"app/content"_s), user);
-        QCOMPARE(paths.resolve(u"multiple\\track.txt"_s), user + u"/track.txt"_s);
-        QVERIFY(QFileInfo::exists(user + u"/Plant.txt"_s));      // seeded
-        QCOMPARE(QFileInfo(user + u"/track.txt"_s).size(), 15);  // the teacher's, kept
-    }
 };
 
 QTEST_GUILESS_MAIN(TestContentPaths)

@@ -22,75 +22,58 @@
 #include "picture_box.h"
 #include "pictures.h"
 #include "qt_services.h"
+#include "test_files.h"
 #include "twips.h"
 
 using namespace bt;
 using namespace Qt::StringLiterals;
 
-// A BMP of one red pixel.
-const QByteArray kRedDot = QByteArray::fromHex(
-    "424d3a0000000000000036000000280000000100000001000000010018000000000004000000000000000000000000000000"
-    "000000000000ff00");
-
 class TestWidgets : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // Files that go wrong (the content test decodes the shipped ones), shown where a picture was before.
+    // What a file holds decides, not its name; a damaged file shows nothing where a picture was before. On a
+    // large screen a picture comes from its high-resolution copy where there is one, made ahead or not.
     void pictures_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QByteArray>("bytes");  // of the file "picture.jpg"
-        QTest::newRow("content decides, not the name") << QSize(1, 1) << kRedDot;
-        QTest::newRow("damaged") << QSize(0, 0) << "\xff\xd8\xff\xe0 not really a jpeg"_ba;
+        QTest::addColumn<QByteArray>("bytes");  // of "picture.jpg"; empty: a 2 x 2 red BMP
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("withCopy");  // a 6 x 6 blue PNG in "hd"
+        QTest::addColumn<QColor>("shown");   // invalid: nothing
+        QTest::newRow("content decides, not the name") << QByteArray() << 1.0 << true << QColor(Qt::red);
+        QTest::newRow("damaged") << "\xff\xd8\xff\xe0 not really a jpeg"_ba << 3.0 << false << QColor();
+        QTest::newRow("larger, from the copy") << QByteArray() << 3.0 << true << QColor(Qt::blue);
+        QTest::newRow("larger, no copy: scaled") << QByteArray() << 3.0 << false << QColor(Qt::red);
+        QTest::newRow("larger, from the copy, made ahead") << QByteArray() << 3.0 << true << QColor(Qt::blue);
     }
     void pictures() {
-        QFETCH(QSize, size);
         QFETCH(QByteArray, bytes);
-        QTemporaryDir dir;
-        QFile file(dir.filePath(u"picture.jpg"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) && file.flush());
-        PictureBox box(u"Picture1"_s, nullptr);
-        box.setImage(QImage::fromData(kRedDot).scaled(60, 60));  // the picture shown before
-        box.setPicture(ContentPaths(dir.path(), QString()), u"picture.jpg"_s);
-        QCOMPARE(box.image().size(), size);
-        QCOMPARE(box.grab().toImage().pixelColor(0, 0) == Qt::red, !size.isEmpty());
-    }
-
-    // On a large screen a picture comes from its high-resolution copy where there is one.
-    void picturesAtScale_data() {
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<bool>("withCopy");
-        QTest::addColumn<QColor>("shown");
-        QTest::newRow("as designed") << 1.0 << true << QColor(Qt::red);
-        QTest::newRow("larger, from the copy") << 3.0 << true << QColor(Qt::blue);
-        QTest::newRow("larger, no copy: scaled") << 3.0 << false << QColor(Qt::red);
-        QTest::newRow("larger, from the copy, made ahead") << 3.0 << true << QColor(Qt::blue);
-    }
-    void picturesAtScale() {
         QFETCH(double, scale);
         QFETCH(bool, withCopy);
         QFETCH(QColor, shown);
-        const bool ahead = QByteArray(QTest::currentDataTag()).endsWith("made ahead");
         QTemporaryDir dir;
-        QVERIFY(QImage::fromData(kRedDot).scaled(2, 2).save(dir.filePath(u"picture.bmp"_s)));
-        QImage copy(6, 6, QImage::Format_RGB32);
+        const QString file = dir.filePath(u"picture.jpg"_s);
+        QImage red(2, 2, QImage::Format_RGB32), copy(6, 6, QImage::Format_RGB32);
+        red.fill(Qt::red);
         copy.fill(Qt::blue);
+        QVERIFY(bytes.isEmpty() ? red.save(file, "BMP") : bt::test::writeFile(file, bytes));
         QVERIFY(!withCopy ||
                 (QDir(dir.path()).mkdir(u"hd"_s) && copy.save(dir.filePath(u"hd/picture.png"_s))));
         setDisplayScale(scale);
         const ContentPaths paths(dir.path(), QString());
-        if (ahead) {
+        if (QByteArray(QTest::currentDataTag()).endsWith("made ahead")) {
             // Made ahead and kept: shown from the cache even once the copy has gone.
-            preparePictures(paths, {u"picture.bmp"_s});
+            preparePictures(paths, {u"picture.jpg"_s});
             QThreadPool::globalInstance()->waitForDone();
             QVERIFY(QFile::remove(dir.filePath(u"hd/picture.png"_s)));
         }
         PictureBox box(u"Picture1"_s, nullptr);
-        box.setPicture(paths, u"picture.bmp"_s);
+        box.setImage(copy.scaled(60, 60));  // the picture shown before
+        box.setPicture(paths, u"picture.jpg"_s);
         box.resize(box.shownSize());
         const QImage drawn = box.grab().toImage();
         setDisplayScale(1);
-        QCOMPARE(drawn.size(), QSize(2, 2) * scale);
-        QCOMPARE(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), shown);
+        QCOMPARE(box.hasPicture(), shown.isValid());
+        QCOMPARE(drawn.size(), shown.isValid() ? QSize(2, 2) * scale : QSize(0, 0));
+        if (shown.isValid()) QCOMPARE(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), shown);
     }
 
     // The packaged bold Tahoma is barely heavier than the regular face; drawn, bold must carry clearly more

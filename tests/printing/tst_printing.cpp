@@ -28,17 +28,12 @@ int pdfPages(const QString& path) {
 class TestPrinting : public ProgramTest {
     Q_OBJECT
 
-    void perfectQuiz() {
-        QVERIFY(t_->addWorksheets({QStringLiteral("Pond life")}));
-        QVERIFY(t_->startAtMenu());
-        QVERIFY(t_->openFromCatalogue() && t_->answerQuiz());
-        QTRY_COMPARE(QApplication::focusWidget(), t_->find(kResults, "Text1"));
-    }
-
   private Q_SLOTS:
     // Enter in the name box prints, as its button does.
     void certificateFromTheResults() {
-        perfectQuiz();
+        QVERIFY(t_->addWorksheets({u"Pond life"_s}) && t_->startAtMenu());
+        QVERIFY(t_->openFromCatalogue() && t_->answerQuiz());
+        QTRY_COMPARE(QApplication::focusWidget(), t_->find(kResults, "Text1"));
         QTest::keyClicks(t_->find(kResults, "Text1"),
                          QStringLiteral("Amy Jones of Featherstonehaugh Row"));  // 25 letters kept
         t_->sound.played.clear();
@@ -49,16 +44,6 @@ class TestPrinting : public ProgramTest {
             QVERIFY2(t_->printer.ops.contains(QStringLiteral("print '%1' end").arg(QLatin1String(line))),
                      line);
         QVERIFY(t_->sound.played.isEmpty());  // no click after printing
-    }
-
-    // Where a job stops is the certificate's test; the screen reports any stop once.
-    void failureIsReportedOnce() {
-        perfectQuiz();
-        t_->printer.failAt = 30;  // mid-page
-        QVERIFY(t_->click(kResults, "Label3", 0));
-        QCOMPARE(t_->dialogs.shown, QStringList{kFailed});
-        QVERIFY(!t_->printer.ops.contains(QStringLiteral("end")));
-        QCOMPARE(t_->top(), kResults);
     }
 
     void worksheetFromQuestionFive() {

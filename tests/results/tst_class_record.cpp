@@ -1,9 +1,9 @@
-// The class list, the results file and the teacher's password as the files hold them.
+// The class list and the results file as the files hold them. The teacher's password:
+// tst_class_record_screens.
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "class_record.h"
-#include "teacher_password.h"
 #include "test_files.h"
 
 using namespace bt;
@@ -127,21 +127,6 @@ class TestClassRecord : public QObject {
         QCOMPARE(r.records, QList{record(u"Ben"_s)});
         QCOMPARE(r.problem.isEmpty(), problem.isEmpty());
         QVERIFY(deleteResults(file_) && !QFile::exists(file_));
-    }
-
-    // Set once; the right password opens, any other does not; a damaged key opens nothing.
-    void password() {
-        const QString key = dir_.filePath(u"teacher.key"_s);
-        QVERIFY(!hasPassword(key) && !passwordMatches(key, QString()));
-        QVERIFY(!setPassword(key, u"short"_s));
-        QVERIFY(setPassword(key, u"Owls & otters 7"_s));
-        QVERIFY(hasPassword(key));
-        QVERIFY(!fileBytes(key).contains("otters"));
-        QVERIFY(passwordMatches(key, u"Owls & otters 7"_s));
-        for (const QString& wrong : {u"owls & otters 7"_s, u"Owls & otters"_s, QString()})
-            QVERIFY(!passwordMatches(key, wrong));
-        QVERIFY(writeFile(key, fileBytes(key).left(40)));
-        QVERIFY(!passwordMatches(key, u"Owls & otters 7"_s));
     }
 };
 

@@ -117,6 +117,9 @@ class TestClassRecordScreens : public ProgramTest {
         QTest::newRow("set, then wrong")
             << QStringList{kPassword, kPassword} << QStringList{u"owls & otters 7"_s} << false
             << u"That password is not right."_s;
+        QTest::newRow("set, then its start only")
+            << QStringList{kPassword, kPassword} << QStringList{u"Owls & otters"_s} << false
+            << u"That password is not right."_s;
         QTest::newRow("set, then cancelled")
             << QStringList{kPassword, kPassword} << QStringList{} << false << QString();
         QTest::newRow("two different") << QStringList{kPassword, u"Owls"_s} << QStringList() << false
