@@ -20,8 +20,8 @@ class TestActivities : public ProgramTest {
 
   private Q_SLOTS:
     // Dropped on a box a label snaps to it with a thud; let go far from every box it stays, silently; the
-    // right button does not drag. Check Score comes once every label lies on a box; below full marks the
-    // results offer no review, and back on the board the labels lie where they were left.
+    // right button does not drag. Check Score comes once every label lies on a box. Below full marks:
+    // tst_class_record_screens.
     void dragAndDrop() {
         QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Label2", 1) && t_->click(u"parts"_s, "Label3", 1));
         const QString thud = u"wav\\thud3.wav"_s;
@@ -43,19 +43,11 @@ class TestActivities : public ProgramTest {
         for (int i = 0; i < 7; ++i) QCOMPARE(label(i)->pos(), home(i)->pos());
         QCOMPARE(t_->sound.played.last(), kClick);
 
-        const QList<int> perm{1, 0, 3, 2, 4, 5, 6};  // label k goes to target perm[k]: two pairs exchanged
-        for (int k = 0; k < perm.size(); ++k) {
+        for (int k = 0; k < 7; ++k) {  // Check Score comes once every label lies on a box
             QVERIFY(!t_->shown(board_, "Label3", 2));
-            drag(k, target(perm[k])->geometry().center());
+            drag(k, target(k)->geometry().center());
         }
-        QVERIFY(t_->click(board_, "Label3", 2));  // Check Score
-        QCOMPARE(t_->text(kResults, "Label1"), u"You have scored 3 out of 7."_s);
-        QVERIFY(!t_->shown(kResults, "Label3", 0) && !t_->shown(kResults, "Label5"));
-        QVERIFY(t_->shown(kResults, "Label6"));
-        QVERIFY(t_->click(kResults, "Label3", 1));
-        QCOMPARE(t_->top(), board_);
-        QCOMPARE(label(0)->pos(), target(1)->pos());
-        drag(0, QPoint(400, 40));  // moving a label off afterwards does not hide Check Score
+        drag(0, QPoint(400, 40));  // moving a label off afterwards does not hide it
         QVERIFY(t_->shown(board_, "Label3", 2));
         QVERIFY(t_->click(board_, "Label3", 0));  // Exit
         QCOMPARE(t_->top(), u"parts"_s);

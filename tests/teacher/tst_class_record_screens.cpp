@@ -64,7 +64,11 @@ class TestClassRecordScreens : public ProgramTest {
         for (int k = 0; k < 7; ++k)
             drag(t_->find(board, u"Label2"_s, k),
                  t_->find(board, u"Label1"_s, k < 2 ? 1 - k : k)->geometry().center());
-        QVERIFY(t_->click(board, u"Label3"_s, 2) && t_->click(kResults, u"Label3"_s, 1));
+        QVERIFY(t_->click(board, u"Label3"_s, 2));  // Check Score: below full marks no review is offered
+        QCOMPARE(t_->text(kResults, u"Label1"_s), u"Good work. You have scored 5 out of 7."_s);
+        QVERIFY(!t_->shown(kResults, u"Label3"_s, 0) && !t_->shown(kResults, u"Label5"_s));
+        QVERIFY(t_->shown(kResults, u"Label6"_s) && t_->click(kResults, u"Label3"_s, 1));
+        QCOMPARE(t_->find(board, u"Label2"_s, 0)->pos(), t_->find(board, u"Label1"_s, 1)->pos());  // as left
         QVERIFY(t_->click(board, u"Label3"_s, 0) &&
                 t_->click(u"parts"_s, u"Label3"_s, 0));  // the quiz, blank
         QVERIFY(t_->answerQuiz({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true) && t_->click(kResults, u"Label3"_s, 1));
