@@ -94,6 +94,12 @@ void TopicPage::load() {
         preparePages(context_.paths,
                      {QStringLiteral("wmf\\") + topic_.keyFacts, QStringLiteral("wmf\\") + topic_.notes});
     });
+    // Then its quiz and its boards are rehearsed, one at a time, so that a click between them waits little.
+    QTimer::singleShot(2 * kPrepareAfterMs, this, [this] {
+        rehearseQuizFile(context_, topic_.worksheet, topic_.quizPicture, topic_.key);
+    });
+    for (int i = 0; i < topic_.activities.size(); ++i)
+        QTimer::singleShot((5 + i) * kPrepareAfterMs / 2, this, [this, i] { rehearseActivity(i); });
 }
 
 void TopicPage::layOut() {
@@ -108,6 +114,14 @@ void TopicPage::openActivity(int i) {
     context_.screens->open(name, [&](QWidget* parent) {
         return new BoardScreen(
             context_, name, topic_.activities[i].layout, topic_.title,
+            {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key}, parent);
+    });
+}
+
+void TopicPage::rehearseActivity(int i) {
+    context_.screens->rehearse([&](Context& quiet, QWidget* parent) {
+        return new BoardScreen(
+            quiet, topic_.activityScreen(i), topic_.activities[i].layout, topic_.title,
             {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key}, parent);
     });
 }

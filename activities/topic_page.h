@@ -29,6 +29,7 @@ class TopicPage : public Screen {
   private:
     void Label3_Click(int index);
     void openActivity(int activity);
+    void rehearseActivity(int activity);
 
     Context& context_;
     const Topic topic_;

@@ -183,6 +183,10 @@ void intro0::load() {
                      {QStringLiteral("wmf\\guide1.wmf"), QStringLiteral("wmf\\introduction.wmf"),
                       QStringLiteral("wmf\\acknowledgments.wmf")});
     });
+    // Then the name chooser is rehearsed, when there is a class to choose from.
+    QTimer::singleShot(2 * kPrepareAfterMs, this, [this] {
+        if (!classList_.isEmpty()) rehearsePupils(context_, classList_);
+    });
 }
 
 void intro0::Label2_Click(int index) {

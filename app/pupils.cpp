@@ -105,4 +105,9 @@ void openPupils(Context& context, const QStringList& names, const std::function<
                           [&](QWidget* parent) { return new pupils(context, names, chosen, parent); });
 }
 
+void rehearsePupils(Context& context, const QStringList& names) {
+    context.screens->rehearse(
+        [&](Context& quiet, QWidget* parent) { return new pupils(quiet, names, {}, parent); });
+}
+
 }  // namespace bt

@@ -39,5 +39,7 @@ class pupils : public Screen {
 
 // Opens the name chooser over the menu with the class list's names.
 void openPupils(Context& context, const QStringList& names, const std::function<void()>& chosen);
+// Builds the name chooser where no one sees it and throws it away, for a first frame from warm caches.
+void rehearsePupils(Context& context, const QStringList& names);
 
 }  // namespace bt

@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include <memory>
+
 #include <QImage>
 
 #include "context.h"
@@ -46,12 +48,31 @@ void Screens::prepareAhead(ScreenName name) {
     if (isLoaded(name)) return;
     const auto factory = factories_.constFind(name.text());
     if (factory == factories_.cend()) return;
-    Screen* screen = build(name, [this, factory](QWidget* parent) { return (*factory)(context_, parent); });
+    build(name, [this, factory](QWidget* parent) { return (*factory)(context_, parent); });
+    drawAhead(name);
+}
+
+void Screens::drawAhead(ScreenName name) {
+    Screen* screen = loaded_.value(name.text());
+    if (screen && !screen->isVisible()) drawUnseen(*screen);
+}
+
+void Screens::rehearse(const Rehearsal& make) {
+    Context quiet = context_;
+    quiet.shared.readaloud = 0;
+    quiet.shared.soundon = 0;
+    const std::unique_ptr<Screen> screen(make(quiet, &grey_));
+    screen->hide();
+    screen->load();
+    drawUnseen(*screen);
+}
+
+void Screens::drawUnseen(Screen& screen) {
     // Drawn once where no one sees it: its text, pictures and style are ready for its first frame.
-    const qreal ratio = screen->devicePixelRatioF();
-    QImage scratch(screen->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = screen.devicePixelRatioF();
+    QImage scratch(screen.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
-    screen->render(&scratch);
+    screen.render(&scratch);
 }
 
 void Screens::raise(ScreenName name, Screen* screen) {

@@ -31,6 +31,8 @@ class Screens final : public ScreenRegistry {
     // Builds and loads a screen shown by name, hidden, and draws it once offscreen, so that showing it
     // later costs one frame from warm caches; nothing when it is loaded already.
     void prepareAhead(ScreenName name);
+    void drawAhead(ScreenName name) override;
+    void rehearse(const Rehearsal& make) override;
     void hide(ScreenName name) override;
     void unload(ScreenName name) override;
     bool isLoaded(ScreenName name) const override;
@@ -46,6 +48,7 @@ class Screens final : public ScreenRegistry {
     // The loaded screen of that name, or one built with make and loaded.
     Screen* build(ScreenName name, const Make& make);
     void raise(ScreenName name, Screen* screen);
+    static void drawUnseen(Screen& screen);
     void updateCaption();
 
     Context& context_;

@@ -24,4 +24,14 @@ bool openQuizFile(Context& context, const QString& worksheet, const QString& sma
     return true;
 }
 
+void rehearseQuizFile(Context& context, const QString& worksheet, const QString& smallPicture,
+                      const QString& topic) {
+    const std::optional<Worksheet> read = readWorksheetFile(context.paths.resolve(worksheet));
+    if (!read) return;
+    context.screens->rehearse([&](Context& quiet, QWidget* parent) {
+        return new multiple(quiet, QuizSession(*read, QStringLiteral("Brambleton"), topic), smallPicture,
+                            parent);
+    });
+}
+
 }  // namespace bt

@@ -21,5 +21,9 @@ void openQuiz(Context& context, const Worksheet& worksheet, const QString& small
 // as corrupted and nothing opens; false then.
 bool openQuizFile(Context& context, const QString& worksheet, const QString& smallPicture,
                   const QString& topic);
+// Builds that quiz where no one sees it and throws it away, so that its first frame when opened comes from
+// warm caches (see ScreenRegistry::rehearse); nothing for a worksheet that does not read.
+void rehearseQuizFile(Context& context, const QString& worksheet, const QString& smallPicture,
+                      const QString& topic);
 
 }  // namespace bt

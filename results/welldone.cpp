@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include "certificate.h"
 #include "class_record.h"
@@ -11,6 +12,7 @@
 #include "fonts.h"
 #include "logging.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "printer.h"
 #include "result_words.h"
 #include "results_opener.h"
@@ -157,6 +159,8 @@ void Welldone::Timer3_Timer() {
         const QString sound = resultSound(result_.score, random.generateDouble());
         if (!sound.isEmpty()) context_.sound->play(sound);
     }
+    // While the pupil reads the score, the notice of wrong answers is drawn once, for its first frame.
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { context_.screens->drawAhead(screen::kWrong); });
 }
 
 void Welldone::Label3_Click(int index) {

@@ -12,6 +12,7 @@ class QWidget;
 namespace bt {
 
 class Screen;
+struct Context;
 
 // A screen's name. The fixed screens are named in screen:: below; a topic's page and its activities take
 // their names from the topic ("parts" names its page "parts" and its boards "partslab" and "partsord").
@@ -77,6 +78,15 @@ class ScreenRegistry {
     virtual void open(ScreenName name, const Make& make) = 0;
     // Builds and loads the screen as open() does, but leaves it hidden (to be shown by name later).
     virtual void prepare(ScreenName name, const Make& make) = 0;
+    // Draws a loaded, hidden screen once where no one sees it, so that its first frame when shown comes
+    // from warm caches; nothing when it is not loaded or already shown.
+    virtual void drawAhead(ScreenName name) = 0;
+    // Builds a screen with make on a quiet copy of the context (nothing is read aloud or played), loads it
+    // hidden, draws it once where no one sees it and throws it away. Its pictures, captions and glyphs are
+    // then ready for the real screen, which is built afresh when it is opened: nothing it shows is older
+    // than the click.
+    using Rehearsal = std::function<Screen*(Context& quiet, QWidget* parent)>;
+    virtual void rehearse(const Rehearsal& make) = 0;
     // Hides the screen without unloading it.
     virtual void hide(ScreenName name) = 0;
     // Unloads the screen: it disappears, revealing the one beneath, and is destroyed.

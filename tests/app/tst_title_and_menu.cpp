@@ -4,16 +4,34 @@
 #include <QTest>
 #include <QTimer>
 
+#include "class_record.h"
 #include "fonts.h"
 #include "grey.h"
 #include "picture_box.h"
 #include "run.h"
 #include "test_program.h"
 #include "topic_file.h"
+#include "worksheet_files.h"
 
 using namespace bt;
 using namespace bt::test;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The names of the screens the window loses while it lives.
+class GoneScreens : public QObject {
+  public:
+    explicit GoneScreens(QWidget* window) { window->installEventFilter(this); }
+    QStringList names;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildRemoved)  // a screen going is a QObject by then, named still
+            names << static_cast<QChildEvent*>(event)->child()->objectName();
+        return false;
+    }
+};
+
+}  // namespace
 
 class TestTitleAndMenu : public ProgramTest {
     Q_OBJECT
@@ -137,6 +155,29 @@ class TestTitleAndMenu : public ProgramTest {
         QTest::keyClick(exit, Qt::Key_Enter);
         QCOMPARE(t_->ended, 1);
         QCOMPARE(t_->sound.played, QStringList{kClick});
+    }
+
+    // While a pupil reads the menu it rehearses the name chooser, and a topic page its quiz and boards,
+    // where no one sees them: with read-aloud on, nothing is said or played and the focus stays. The quiz
+    // then opened is built from its file as the file is at the click.
+    void rehearsalsAreUnseen() {
+        QVERIFY(writeClassList(t_->worksheets() + u"/class.csv"_s, {u"Amy"_s}));
+        QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Check1"));  // read-aloud on
+        GoneScreens gone(&grey());
+        QVERIFY(t_->click(kMenu, "Label2", 1));
+        t_->sound.played.clear();
+        t_->speech.said.clear();
+        QWidget* focus = QApplication::focusWidget();
+        QTRY_COMPARE(gone.names, (QStringList{u"pupils"_s, u"multiple"_s, u"partslab"_s, u"partsord"_s}));
+        QVERIFY(t_->sound.played.isEmpty() && t_->speech.said.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(t_->top(), u"parts"_s);
+        const QString file = t_->worksheets() + u"/Parts of a Plant.txt"_s;
+        Worksheet sheet = *readWorksheetFile(file);
+        sheet.questions[0].text = u"Which part of a plant holds it in the soil?"_s;
+        QVERIFY(writeWorksheet(file, sheet));
+        QVERIFY(t_->click(u"parts"_s, "Label3", 0));
+        QCOMPARE(t_->text(kQuiz, "Label2"), sheet.questions[0].text);
     }
 
     // The menu reads the register into memory soon after it opens; without one it stays quiet.

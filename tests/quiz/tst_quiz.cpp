@@ -73,7 +73,8 @@ class TestQuiz : public ProgramTest {
             if (t_->shown(kWrong, "Label2", w)) lines << t_->text(kWrong, "Label2", w);
         QCOMPARE(lines, (QStringList{" 2. What is question 2 about?", " 7. What is question 7 about?"}));
         QCOMPARE(t_->text(kWrong, "Label6"), u"Test sheet"_s);
-        QVERIFY(!t_->screen(kWrong)->isVisible());
+        QTest::qWait(300);  // the notice is drawn ahead where no one sees it
+        QVERIFY(!t_->screen(kWrong)->isVisible() && t_->top() == kResults);
         for (const bool review : {true, false}) {  // left by the notice's Exit, then by the results' own
             t_->sound.played.clear();
             if (review) QVERIFY(t_->click(kResults, "Label3", 0) && t_->top() == kWrong);
