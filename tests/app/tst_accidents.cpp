@@ -52,15 +52,6 @@ class TestAccidents : public ProgramTest {
         QVERIFY(t_->click(kMenu, u"Label2"_s, 17));
         QCOMPARE(t_->top(), kWizard);
     }
-    void typeWorksheet(const QString& title) {
-        typeInto(box(u"Text1"_s), title);
-        for (int q = 0; q < 10; ++q) {
-            typeInto(box(u"Text2"_s, q), u"Question %1?"_s.arg(q + 1));
-            for (int j = 0; j < 4; ++j) typeInto(box(u"Text3"_s, 4 * q + j), u"Answer %1"_s.arg(j + 1));
-            QTest::mouseClick(t_->find(kWizard, u"Check1"_s, 4 * q), Qt::LeftButton, {}, QPoint(5, 8));
-        }
-    }
-
   private Q_SLOTS:
     // A double-click on a menu entry opens its screen and presses nothing on it, though some entries lie
     // over a button of the screen they open (the catalogue's over its 23rd name).
@@ -121,7 +112,7 @@ class TestAccidents : public ProgramTest {
     // Exit or Escape with typing unsaved asks first, and does what the teacher chooses; with all saved it
     // asks nothing. With nothing typed the wizard is left without asking, as tst_display leaves it.
     void wizardAsksBeforeLosingTyping_data() {
-        QTest::addColumn<bool>("whole");  // a whole worksheet typed, else one question
+        QTest::addColumn<bool>("whole");  // a whole worksheet edited, else one question typed into a new one
         QTest::addColumn<bool>("saved");  // by Save Worksheet, before leaving
         QTest::addColumn<bool>("byEscape");
         QTest::addColumn<int>("choice");  // 0 save, 1 leave without saving, 2 stay
@@ -138,11 +129,13 @@ class TestAccidents : public ProgramTest {
         QFETCH(bool, byEscape);
         QFETCH(int, choice);
         QFETCH(bool, left);
-        openWizard();
-        if (whole)
-            typeWorksheet(u"Ponds"_s);
+        const QString file = t_->worksheets() + u"/Ponds.txt"_s;
+        if (whole)  // a worksheet of the catalogue, opened to edit
+            QVERIFY(t_->addWorksheets({u"Ponds"_s}) && t_->startAtMenu() && t_->click(kMenu, "Label2", 18) &&
+                    t_->click(kCatalogue, "Check1") && t_->click(kCatalogue, "Label2", 1));
         else
-            typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
+            openWizard();
+        typeInto(box(u"Text2"_s, 0), u"Which animal lays frogspawn?"_s);
         if (saved) QVERIFY(t_->click(kWizard, u"Label3"_s, 1));  // Save Worksheet
         t_->dialogs.choicesMade = {choice};
         if (byEscape) {
@@ -153,7 +146,8 @@ class TestAccidents : public ProgramTest {
         }
         QCOMPARE(t_->dialogs.shown.contains(kUnsaved), !saved);
         QCOMPARE(t_->top() != kWizard, left);
-        QCOMPARE(QFile::exists(t_->worksheets() + u"/Ponds.txt"_s), whole && (saved || choice == 0));
+        const std::optional<Worksheet> kept = readWorksheetFile(file);
+        QCOMPARE(kept && kept->questions[0].text.endsWith(u"frogspawn?"_s), whole && (saved || choice == 0));
         if (!left) QCOMPARE(box(u"Text2"_s, 0)->text(), u"Which animal lays frogspawn?"_s);
     }
 

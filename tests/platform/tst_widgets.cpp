@@ -164,16 +164,11 @@ class TestWidgets : public QObject {
         };
         const QRect kept = ink(true), drawn = ink(false);
         QVERIFY(!drawn.isEmpty());
-        for (int edge : {kept.left() - drawn.left(), kept.top() - drawn.top(), kept.right() - drawn.right(),
-                         kept.bottom() - drawn.bottom()})
-            QVERIFY2(std::abs(edge) <= 1, qPrintable(u"%1,%2 %3x%4 against %5,%6 %7x%8"_s.arg(kept.x())
-                                                         .arg(kept.y())
-                                                         .arg(kept.width())
-                                                         .arg(kept.height())
-                                                         .arg(drawn.x())
-                                                         .arg(drawn.y())
-                                                         .arg(drawn.width())
-                                                         .arg(drawn.height())));
+        const QMargins off(kept.left() - drawn.left(), kept.top() - drawn.top(), kept.right() - drawn.right(),
+                           kept.bottom() - drawn.bottom());
+        if (std::max({std::abs(off.left()), std::abs(off.top()), std::abs(off.right()),
+                      std::abs(off.bottom())}) > 1)
+            QCOMPARE(kept, drawn);  // more than a pixel out: shown as the two boxes
     }
 
     // A button is drawn lit (a black box) at first display and unlit on the screen's colour. Text too large
