@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "results_opener.h"
 
 namespace bt {
@@ -156,6 +158,7 @@ void BoardScreen::load() {
     for (PictureBox* picture : pictures)
         picture->setPicture(context_.paths, layout_.pictures[picture->property("index").toInt()].file);
     readAloud(context_, this, instructions(layout_));
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareResults(context_); });
 }
 
 void BoardScreen::layOut() {

@@ -1,12 +1,14 @@
 #include "multiple.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
 #include "large_indicators.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "printer.h"
 #include "results_opener.h"
 #include "worksheet_print.h"
@@ -119,6 +121,7 @@ void multiple::load() {
     for (int i = 1; i <= 4; ++i) setBackground(option1_[i], colours::kScreen);
     label6_->setText(session_.worksheet().title);
     showquest();
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareResults(context_); });
 }
 
 void multiple::keyPressEvent(QKeyEvent* event) {

@@ -202,6 +202,10 @@ void Welldone::Printpage() {
     if (printed) context_.dialogs->message(QStringLiteral("Your certificate is now printing."));
 }
 
+void prepareResults(Context& context) {
+    preparePictures(context.paths, resultPictures());
+}
+
 void openResults(Context& context, const ActivityResult& result) {
     context.screens->open(screen::kResults,
                           [&](QWidget* parent) { return new Welldone(context, result, parent); });

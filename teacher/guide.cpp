@@ -1,6 +1,7 @@
 #include "guide.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include "colours.h"
 #include "context.h"
@@ -106,12 +107,22 @@ void guide::showPage() {
         if (row.disable >= 0) label3_[row.disable]->setActive(false);
     }
     label1_->setText(QStringLiteral("Page") + numText(page) + QStringLiteral(" of 10"));
-    // The next page is made ready while this one is read.
-    if (page >= 1 && page < kPages) {
+    // The next page is made ready while this one is read: its page or picture at once, on the workers,
+    // then the page rehearsed whole.
+    if (page >= 1 && page < kPages && !rehearsal_) {
         const GuidePage& next = kGuidePages[page];
         if (next.image1 && *next.image1) preparePages(context_.paths, {QString::fromLatin1(next.image1)});
         if (next.windowPicture && *next.windowPicture)
             preparePictures(context_.paths, {QString::fromLatin1(next.windowPicture)});
+        QTimer::singleShot(kPrepareAfterMs, this, [this, page] {
+            if (page_ != page) return;
+            context_.screens->rehearse([page](Context& quiet, QWidget* parent) {
+                auto* next = new guide(quiet, parent);
+                next->page_ = page + 1;
+                next->rehearsal_ = true;
+                return next;
+            });
+        });
     }
 }
 

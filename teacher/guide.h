@@ -37,6 +37,7 @@ class guide : public Screen {
     std::array<LabelButton*, 4> label3_{};  // 0 Print, 1 Exit, 2 Next Page, 3 Previous Page
     ShownPicture windowPicture_;            // the photograph of a picture page, drawn as the background
     int page_ = 1;                          // 1 to 10
+    bool rehearsal_ = false;                // built only to be drawn unseen: it makes nothing ready
 };
 
 }  // namespace bt
