@@ -183,10 +183,12 @@ void intro0::load() {
                      {QStringLiteral("wmf\\guide1.wmf"), QStringLiteral("wmf\\introduction.wmf"),
                       QStringLiteral("wmf\\acknowledgments.wmf")});
     });
-    // Then the name chooser is rehearsed, when there is a class to choose from.
+    // Then the name chooser is rehearsed, when there is a class to choose from, and an empty wizard made.
     QTimer::singleShot(2 * kPrepareAfterMs, this, [this] {
         if (!classList_.isEmpty()) rehearsePupils(context_, classList_);
     });
+    QTimer::singleShot(3 * kPrepareAfterMs, this,
+                       [this] { context_.screens->prepareAhead(screen::kWizard); });
 }
 
 void intro0::Label2_Click(int index) {

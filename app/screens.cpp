@@ -37,6 +37,7 @@ void Screens::show(ScreenName name) {
 }
 
 void Screens::open(ScreenName name, const Make& make) {
+    if (spares_.contains(name.text())) unload(name);  // made ahead without the value it opens with
     raise(name, build(name, make));
 }
 
@@ -49,6 +50,7 @@ void Screens::prepareAhead(ScreenName name) {
     const auto factory = factories_.constFind(name.text());
     if (factory == factories_.cend()) return;
     build(name, [this, factory](QWidget* parent) { return (*factory)(context_, parent); });
+    spares_.insert(name.text());
     drawAhead(name);
 }
 
@@ -76,6 +78,7 @@ void Screens::drawUnseen(Screen& screen) {
 }
 
 void Screens::raise(ScreenName name, Screen* screen) {
+    spares_.remove(name.text());
     if (context_.reading != screen) stopReading(context_);
     std::erase(order_, name);
     order_.push_back(name);
@@ -96,6 +99,7 @@ void Screens::hide(ScreenName name) {
 
 void Screens::unload(ScreenName name) {
     std::erase(order_, name);
+    spares_.remove(name.text());
     Screen* screen = loaded_.take(name.text());
     if (screen) {
         stopReading(context_, screen);

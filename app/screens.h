@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -28,9 +29,7 @@ class Screens final : public ScreenRegistry {
     void show(ScreenName name) override;
     void open(ScreenName name, const Make& make) override;
     void prepare(ScreenName name, const Make& make) override;
-    // Builds and loads a screen shown by name, hidden, and draws it once offscreen, so that showing it
-    // later costs one frame from warm caches; nothing when it is loaded already.
-    void prepareAhead(ScreenName name);
+    void prepareAhead(ScreenName name) override;
     void drawAhead(ScreenName name) override;
     void rehearse(const Rehearsal& make) override;
     void hide(ScreenName name) override;
@@ -56,6 +55,7 @@ class Screens final : public ScreenRegistry {
     QHash<QString, Factory> factories_;        // by name text
     QHash<QString, QPointer<Screen>> loaded_;  // by name text
     std::vector<ScreenName> order_;            // shown screens, bottom to top
+    QSet<QString> spares_;                     // screens made ahead by their definition, never shown yet
 };
 
 // Defines the fixed screens of the program in the registry; the menu asks topics for the science topics.

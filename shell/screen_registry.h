@@ -78,6 +78,10 @@ class ScreenRegistry {
     virtual void open(ScreenName name, const Make& make) = 0;
     // Builds and loads the screen as open() does, but leaves it hidden (to be shown by name later).
     virtual void prepare(ScreenName name, const Make& make) = 0;
+    // Builds and loads a screen shown by name, hidden, and draws it once where no one sees it, so that
+    // showing it by name later costs one frame from warm caches; nothing when it is loaded already. Opened
+    // with a value instead (open()), it is built afresh from the value.
+    virtual void prepareAhead(ScreenName name) = 0;
     // Draws a loaded, hidden screen once where no one sees it, so that its first frame when shown comes
     // from warm caches; nothing when it is not loaded or already shown.
     virtual void drawAhead(ScreenName name) = 0;

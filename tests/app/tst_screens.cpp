@@ -63,6 +63,24 @@ class TestScreens : public QObject {
         QCOMPARE(grey().windowTitle(), QStringLiteral("B again"));
     }
 
+    // Made ahead by its definition, a screen is shown by name as it was made, and then, as any shown screen,
+    // only brought to the front by open(); never shown, it is built afresh from the value open() gives.
+    void madeAhead() {
+        for (const bool shownFirst : {true, false}) {
+            screens().prepareAhead(kA);
+            QPointer<QWidget> a = screens().loaded(kA);
+            QVERIFY(a && !a->isVisible() && screens().topMost() != kA);
+            if (shownFirst) screens().show(kA);
+            screens().open(kA, probe(kA, QStringLiteral("from the value")));
+            settle();
+            QCOMPARE(a.isNull(), !shownFirst);
+            QCOMPARE(grey().windowTitle(),
+                     shownFirst ? QStringLiteral("A") : QStringLiteral("from the value"));
+            screens().unload(kA);
+            settle();
+        }
+    }
+
     // The screens fill the largest 4:3 area of the window, centred, never below their design size.
     void screensFillTheWindowAndF11SwitchesFullScreen_data() {
         QTest::addColumn<QSize>("window");
