@@ -7,7 +7,9 @@
 // screen, so that anything it prepares ahead may be ready. Each walk runs in a fresh process, so that every
 // one starts with nothing cached; the table gives the median and the worst of the walks, and beside them,
 // from the last walk, the part of the step after the click's handler (events, layout and the paint) and
-// the median of 15 later whole-window frames drawn offscreen. A frame at 60 Hz is 16.7 ms.
+// the median of 15 later whole-window frames drawn offscreen. A frame at 60 Hz is 16.7 ms. Between the
+// clicks it also times a few later frames as a pupil makes them: the menu's buttons put out and lit by the
+// pointer, a label dragged one step and a key typed in the wizard, each from its event to its repaint.
 //
 // Usage: QT_QPA_PLATFORM=offscreen build/default/draw_bench [--walks N] [WxH ...]
 //        (default 7 walks at 1920x1080 and 3840x2160)
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,6 +53,14 @@ void wait(int ms) {
         QApplication::processEvents();
         QThread::msleep(5);
     }
+}
+
+// Sends a widget a mouse event at a point of its own, the left button or none held.
+void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, {});
+    QApplication::sendEvent(widget, &event);
 }
 
 // Presses a control of a loaded screen, as its click does.
@@ -140,11 +151,36 @@ int walk(int width, int height) {
         std::printf("%s\t%s\t%.3f\t%.3f\t%.3f\n", what, qPrintable(step.screen), step.click, step.first,
                     step.after);
     };
+    // A later frame: one event and the repaint it asks for (buttons lit or put out by the pointer, a key
+    // typed, a label dragged one step), timed to its frame painted.
+    const auto later = [&](const char* what, const char* on, const std::function<void(QWidget*)>& act) {
+        wait(300);
+        QWidget* screen = program.screens().loaded(QString::fromLatin1(on));
+        QElapsedTimer clock;
+        clock.start();
+        act(screen);
+        QApplication::processEvents();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        std::printf("%s\t%s\t%.3f\t%.3f\t0\n", what, on, ms, ms);
+    };
+    const auto control = [](QWidget* screen, const char* name, int index) {
+        for (QWidget* c : screen->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (index < 0 || c->property("index").toInt() == index) return c;
+        std::fprintf(stderr, "no control %s(%d) on %s\n", name, index, qPrintable(screen->objectName()));
+        std::exit(3);
+    };
     const auto pressOn = [&](const char* on, const char* name, int index) {
         return [&program, on, name, index] { press(program, QString::fromLatin1(on), name, index); };
     };
 
     click("menu", pressOn("Titlefrm", "Command1", -1));
+    later("pointer off the entries", "intro0", [&](QWidget* menu) {  // every lit entry goes out
+        send(menu, QEvent::MouseMove, QPoint(menu->width() * 7 / 10, menu->height() * 7 / 10), Qt::NoButton);
+    });
+    later("hover on the menu", "intro0", [&](QWidget* menu) {
+        QWidget* entry = control(menu, "Label2", 1);
+        send(entry, QEvent::MouseMove, entry->rect().center(), Qt::NoButton);
+    });
     click("name chooser", pressOn("intro0", "Label2", 22));
     click("menu, name chosen", pressOn("pupils", "Label2", 0));
     click("topic page", pressOn("intro0", "Label2", 1));
@@ -153,6 +189,13 @@ int walk(int width, int height) {
     click("next question", pressOn("multiple", "Label3", 1));
     press(program, QStringLiteral("multiple"), "Label3", 2);
     click("labelling board", pressOn("parts", "Label3", 1));
+    QWidget* dragged = control(program.screens().loaded(QStringLiteral("partslab")), "Label2", 0);
+    const QPoint held = dragged->rect().center();
+    send(dragged, QEvent::MouseButtonPress, held, Qt::LeftButton);
+    send(dragged, QEvent::MouseMove, held + QPoint(8, 8), Qt::LeftButton);
+    later("a label dragged", "partslab",
+          [&](QWidget*) { send(dragged, QEvent::MouseMove, held + QPoint(8, 8), Qt::LeftButton); });
+    send(dragged, QEvent::MouseButtonRelease, held, Qt::LeftButton);
     click("topic page, again", pressOn("partslab", "Label3", 0));
     click("ordering board", pressOn("parts", "Label3", 3));
     press(program, QStringLiteral("partsord"), "Label3", 0);
@@ -165,6 +208,11 @@ int walk(int width, int height) {
     click("teacher page", pressOn("intro0", "Label2", 15));
     press(program, QStringLiteral("teacher"), "Label3", 2);
     click("wizard", pressOn("intro0", "Label2", 17));
+    later("a key typed", "wizard",
+          [&](QWidget* wizard) { QTest::keyClick(control(wizard, "Text2", 0), Qt::Key_W); });
+    // The letter taken out again, so that the wizard has nothing unsaved to ask about.
+    QTest::keyClick(control(program.screens().loaded(QStringLiteral("wizard")), "Text2", 0),
+                    Qt::Key_Backspace);
     press(program, QStringLiteral("wizard"), "Label3", 0);
     click("class record", pressOn("intro0", "Label2", 21));
     click("pupil's attempts", [&] {
