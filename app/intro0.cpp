@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "class_record.h"
 #include "class_record_screen.h"
@@ -18,6 +20,7 @@
 #include "teacher_opener.h"
 #include "titlefrm.h"
 #include "topic_file.h"
+#include "topic_page.h"
 #include "twips.h"
 #include "worksheet_files.h"
 
@@ -183,12 +186,26 @@ void intro0::load() {
                      {QStringLiteral("wmf\\guide1.wmf"), QStringLiteral("wmf\\introduction.wmf"),
                       QStringLiteral("wmf\\acknowledgments.wmf")});
     });
-    // Then the name chooser is rehearsed, when there is a class to choose from, and an empty wizard made.
-    QTimer::singleShot(2 * kPrepareAfterMs, this, [this] {
+    // Then, one at a time while the menu (or the title in front of it) is read, so that a click between them
+    // waits little: the name chooser rehearsed when there is a class to choose from, an empty wizard made,
+    // and the topic pages rehearsed.
+    std::vector<std::function<void()>> ahead;
+    ahead.push_back([this] {
         if (!classList_.isEmpty()) rehearsePupils(context_, classList_);
     });
-    QTimer::singleShot(3 * kPrepareAfterMs, this,
-                       [this] { context_.screens->prepareAhead(screen::kWizard); });
+    ahead.push_back([this] { context_.screens->prepareAhead(screen::kWizard); });
+    for (int i = 0; i < kEntries; ++i)
+        if (const Topic* topic = topics_.atEntry(i))
+            ahead.push_back([this, topic] {
+                context_.screens->rehearse([topic](Context& quiet, QWidget* parent) {
+                    return new TopicPage(quiet, *topic, parent);
+                });
+            });
+    for (size_t i = 0; i < ahead.size(); ++i)
+        QTimer::singleShot(int(4 + i) * kPrepareAfterMs / 2, this, [this, make = ahead[i]] {
+            const ScreenName top = context_.screens->topMost();
+            if (top == screen::kMenu || top == screen::kTitle) make();
+        });
 }
 
 void intro0::Label2_Click(int index) {

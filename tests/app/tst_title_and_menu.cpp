@@ -157,20 +157,26 @@ class TestTitleAndMenu : public ProgramTest {
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }
 
-    // While a pupil reads the menu it rehearses the name chooser, and a topic page its quiz and boards,
-    // where no one sees them: with read-aloud on, nothing is said or played and the focus stays. The quiz
-    // then opened is built from its file as the file is at the click.
+    // While a pupil reads the menu it rehearses the name chooser and the topic pages, and a topic page its
+    // quiz and boards, where no one sees them: with read-aloud on, nothing is said or played and the focus
+    // stays. The quiz then opened is built from its file as the file is at the click.
     void rehearsalsAreUnseen() {
         QVERIFY(writeClassList(t_->worksheets() + u"/class.csv"_s, {u"Amy"_s}));
         QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Check1"));  // read-aloud on
         GoneScreens gone(&grey());
-        QVERIFY(t_->click(kMenu, "Label2", 1));
         t_->sound.played.clear();
-        t_->speech.said.clear();
         QWidget* focus = QApplication::focusWidget();
-        QTRY_COMPARE(gone.names, (QStringList{u"pupils"_s, u"multiple"_s, u"partslab"_s, u"partsord"_s}));
+        QStringList rehearsed{u"pupils"_s};
+        for (int i = 0; i <= 20; ++i)
+            if (const Topic* topic = t_->program().topics().atEntry(i)) rehearsed << topic->page().text();
+        QTRY_COMPARE_WITH_TIMEOUT(gone.names, rehearsed, 10000);
         QVERIFY(t_->sound.played.isEmpty() && t_->speech.said.isEmpty());
         QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(t_->click(kMenu, "Label2", 1));
+        gone.names.clear();
+        t_->sound.played.clear();
+        QTRY_COMPARE(gone.names, (QStringList{u"multiple"_s, u"partslab"_s, u"partsord"_s}));
+        QVERIFY(t_->sound.played.isEmpty() && t_->speech.said.isEmpty());
         QCOMPARE(t_->top(), u"parts"_s);
         const QString file = t_->worksheets() + u"/Parts of a Plant.txt"_s;
         Worksheet sheet = *readWorksheetFile(file);
