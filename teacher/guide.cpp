@@ -101,6 +101,10 @@ void guide::showPage() {
         if (row.windowPicture) {
             const QString file = QString::fromLatin1(row.windowPicture);
             windowPicture_.load(context_.paths, file);
+            // A picture that covers the whole screen is drawn without filling the background beneath it.
+            const QSize shown = windowPicture_.shownSize();
+            setAttribute(Qt::WA_OpaquePaintEvent,
+                         !windowPicture_.isNull() && shown.width() >= width() && shown.height() >= height());
             update();
         }
         if (row.enable >= 0) label3_[row.enable]->setActive(true);
