@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "colours.h"
 #include "page_view.h"
 #include "picture_box.h"
 #include "test_program.h"
@@ -104,6 +105,8 @@ class TestTeacher : public ProgramTest {
             QCOMPARE(guideButton(0)->isActive(), p <= 3);  // Print
             QCOMPARE(guideButton(3)->isActive(), p > 1);   // Previous Page
             QCOMPARE(guideButton(2)->isActive(), p < 10);  // Next Page
+            if (p <= 3)  // beside a text page, the screen's own blue, after a picture page too
+                QCOMPARE(t_->screen(kGuide)->grab().toImage().pixelColor(3, 300), colours::kScreen);
         };
         for (int p = 1; p <= 10; ++p) {
             expect(p);
