@@ -89,7 +89,8 @@ class TestTeacher : public ProgramTest {
         QVERIFY(picture("Picture1")->isVisible() && picture("Picture2")->isVisible());
         QVERIFY(t_->click(kTeacher, "Label3", 2));
         const int last = t_->context().shared.logoframe;
-        QVERIFY(t_->click(kMenu, "Label2", 19));
+        // Opened again, and watched before any tick can come (a click lets the events run after it).
+        QTest::mouseClick(t_->find(kMenu, "Label2", 19), Qt::LeftButton);
         QCOMPARE(animate(1), QList<int>{(last + 1) % 20});  // carries on after the last frame shown
     }
 
