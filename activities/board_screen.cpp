@@ -158,7 +158,11 @@ void BoardScreen::load() {
     for (PictureBox* picture : pictures)
         picture->setPicture(context_.paths, layout_.pictures[picture->property("index").toInt()].file);
     readAloud(context_, this, instructions(layout_));
-    QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareResults(context_); });
+    QTimer::singleShot(kPrepareAfterMs, this, [this] {
+        ActivityResult shape = board_.result();
+        shape.title = named_.title;
+        prepareResults(context_, shape);
+    });
 }
 
 void BoardScreen::layOut() {

@@ -63,6 +63,7 @@ void Screens::rehearse(const Rehearsal& make) {
     Context quiet = context_;
     quiet.shared.readaloud = 0;
     quiet.shared.soundon = 0;
+    quiet.shared.pupil.clear();  // and records nothing
     const std::unique_ptr<Screen> screen(make(quiet, &grey_));
     screen->hide();
     screen->load();

@@ -121,7 +121,7 @@ void multiple::load() {
     for (int i = 1; i <= 4; ++i) setBackground(option1_[i], colours::kScreen);
     label6_->setText(session_.worksheet().title);
     showquest();
-    QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareResults(context_); });
+    QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareResults(context_, session_.result()); });
 }
 
 void multiple::keyPressEvent(QKeyEvent* event) {

@@ -10,8 +10,9 @@ struct Context;
 // Opens the results screen over the screen on top. While it is open, opening it again only brings it to
 // the front as it is.
 void openResults(Context& context, const ActivityResult& result);
-// Has the results screen's pictures made ready on the worker threads, from a screen whose results are
-// coming: one of them is drawn at random when the results open.
-void prepareResults(Context& context);
+// From a screen whose results are coming, shaped as they will be but for the score: has the results
+// screen's pictures made ready on the worker threads (one is drawn at random when the results open), and
+// rehearses the results at full marks and at one short.
+void prepareResults(Context& context, const ActivityResult& shape);
 
 }  // namespace bt

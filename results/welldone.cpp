@@ -202,8 +202,14 @@ void Welldone::Printpage() {
     if (printed) context_.dialogs->message(QStringLiteral("Your certificate is now printing."));
 }
 
-void prepareResults(Context& context) {
+void prepareResults(Context& context, const ActivityResult& shape) {
     preparePictures(context.paths, resultPictures());
+    for (const int short_ : {0, 1}) {
+        ActivityResult result = shape;
+        result.score = shape.outof - short_;
+        context.screens->rehearse(
+            [&](Context& quiet, QWidget* parent) { return new Welldone(quiet, result, parent); });
+    }
 }
 
 void openResults(Context& context, const ActivityResult& result) {

@@ -85,7 +85,8 @@ class ScreenRegistry {
     // Draws a loaded, hidden screen once where no one sees it, so that its first frame when shown comes
     // from warm caches; nothing when it is not loaded or already shown.
     virtual void drawAhead(ScreenName name) = 0;
-    // Builds a screen with make on a quiet copy of the context (nothing is read aloud or played), loads it
+    // Builds a screen with make on a quiet copy of the context (nothing is read aloud, played or recorded for
+    // a pupil), loads it
     // hidden, draws it once where no one sees it and throws it away. Its pictures, captions and glyphs are
     // then ready for the real screen, which is built afresh when it is opened: nothing it shows is older
     // than the click.

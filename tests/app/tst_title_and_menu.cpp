@@ -157,9 +157,10 @@ class TestTitleAndMenu : public ProgramTest {
         QCOMPARE(t_->sound.played, QStringList{kClick});
     }
 
-    // While a pupil reads the menu it rehearses the name chooser and the topic pages, and a topic page its
-    // quiz and boards, where no one sees them: with read-aloud on, nothing is said or played and the focus
-    // stays. The quiz then opened is built from its file as the file is at the click.
+    // While a pupil reads the menu it rehearses the name chooser and the topic pages, a topic page its quiz
+    // and boards, and a quiz its results, where no one sees them: with read-aloud on and a pupil chosen,
+    // nothing is said, played or recorded and the focus stays. The quiz opened is built from its file as
+    // the file is at the click.
     void rehearsalsAreUnseen() {
         QVERIFY(writeClassList(t_->worksheets() + u"/class.csv"_s, {u"Amy"_s}));
         QVERIFY(t_->startAtMenu() && t_->click(kMenu, "Check1"));  // read-aloud on
@@ -172,6 +173,7 @@ class TestTitleAndMenu : public ProgramTest {
         QTRY_COMPARE_WITH_TIMEOUT(gone.names, rehearsed, 10000);
         QVERIFY(t_->sound.played.isEmpty() && t_->speech.said.isEmpty());
         QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(t_->click(kMenu, "Label2", 22) && t_->click(u"pupils"_s, "Label2", 0));  // Amy plays
         QVERIFY(t_->click(kMenu, "Label2", 1));
         gone.names.clear();
         t_->sound.played.clear();
@@ -184,6 +186,12 @@ class TestTitleAndMenu : public ProgramTest {
         QVERIFY(writeWorksheet(file, sheet));
         QVERIFY(t_->click(u"parts"_s, "Label3", 0));
         QCOMPARE(t_->text(kQuiz, "Label2"), sheet.questions[0].text);
+        // The quiz rehearses its results, at full marks and one short: nothing is recorded for Amy.
+        t_->sound.played.clear();
+        t_->speech.said.clear();
+        QTRY_COMPARE(gone.names.count(u"Welldone"_s), 2);
+        QVERIFY(t_->sound.played.isEmpty() && t_->speech.said.isEmpty());
+        QVERIFY(!QFile::exists(t_->worksheets() + u"/results.csv"_s));
     }
 
     // The menu reads the register into memory soon after it opens; without one it stays quiet.
