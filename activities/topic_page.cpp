@@ -99,7 +99,10 @@ void TopicPage::load() {
         rehearseQuizFile(context_, topic_.worksheet, topic_.quizPicture, topic_.key);
     });
     for (int i = 0; i < topic_.activities.size(); ++i)
-        QTimer::singleShot((5 + i) * kPrepareAfterMs / 2, this, [this, i] { rehearseActivity(i); });
+        QTimer::singleShot((5 + i) * kPrepareAfterMs / 2, this, [this, i] {
+            context_.screens->rehearse(
+                [&](Context& quiet, QWidget* parent) { return board(quiet, i, parent); });
+        });
 }
 
 void TopicPage::layOut() {
@@ -109,21 +112,15 @@ void TopicPage::layOut() {
                          size.height());
 }
 
-void TopicPage::openActivity(int i) {
-    const ScreenName name = topic_.activityScreen(i);
-    context_.screens->open(name, [&](QWidget* parent) {
-        return new BoardScreen(
-            context_, name, topic_.activities[i].layout, topic_.title,
-            {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key}, parent);
-    });
+Screen* TopicPage::board(Context& context, int i, QWidget* parent) const {
+    return new BoardScreen(context, topic_.activityScreen(i), topic_.activities[i].layout, topic_.title,
+                           {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key},
+                           parent);
 }
 
-void TopicPage::rehearseActivity(int i) {
-    context_.screens->rehearse([&](Context& quiet, QWidget* parent) {
-        return new BoardScreen(
-            quiet, topic_.activityScreen(i), topic_.activities[i].layout, topic_.title,
-            {.title = topic_.title, .activity = topic_.activityName(i), .topic = topic_.key}, parent);
-    });
+void TopicPage::openActivity(int i) {
+    context_.screens->open(topic_.activityScreen(i),
+                           [&](QWidget* parent) { return board(context_, i, parent); });
 }
 
 void TopicPage::Label3_Click(int index) {

@@ -29,7 +29,8 @@ class TopicPage : public Screen {
   private:
     void Label3_Click(int index);
     void openActivity(int activity);
-    void rehearseActivity(int activity);
+    // Its board of that activity, built on that context.
+    Screen* board(Context& context, int activity, QWidget* parent) const;
 
     Context& context_;
     const Topic topic_;

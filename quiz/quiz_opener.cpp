@@ -5,11 +5,20 @@
 
 namespace bt {
 
+namespace {
+
+Screen* quiz(Context& context, const Worksheet& worksheet, const QString& smallPicture, const QString& topic,
+             QWidget* parent) {
+    return new multiple(context, QuizSession(worksheet, QStringLiteral("Brambleton"), topic), smallPicture,
+                        parent);
+}
+
+}  // namespace
+
 void openQuiz(Context& context, const Worksheet& worksheet, const QString& smallPicture,
               const QString& topic) {
     context.screens->open(screen::kQuiz, [&](QWidget* parent) {
-        return new multiple(context, QuizSession(worksheet, QStringLiteral("Brambleton"), topic),
-                            smallPicture, parent);
+        return quiz(context, worksheet, smallPicture, topic, parent);
     });
 }
 
@@ -28,10 +37,8 @@ void rehearseQuizFile(Context& context, const QString& worksheet, const QString&
                       const QString& topic) {
     const std::optional<Worksheet> read = readWorksheetFile(context.paths.resolve(worksheet));
     if (!read) return;
-    context.screens->rehearse([&](Context& quiet, QWidget* parent) {
-        return new multiple(quiet, QuizSession(*read, QStringLiteral("Brambleton"), topic), smallPicture,
-                            parent);
-    });
+    context.screens->rehearse(
+        [&](Context& quiet, QWidget* parent) { return quiz(quiet, *read, smallPicture, topic, parent); });
 }
 
 }  // namespace bt

@@ -86,10 +86,9 @@ class ScreenRegistry {
     // from warm caches; nothing when it is not loaded or already shown.
     virtual void drawAhead(ScreenName name) = 0;
     // Builds a screen with make on a quiet copy of the context (nothing is read aloud, played or recorded for
-    // a pupil), loads it
-    // hidden, draws it once where no one sees it and throws it away. Its pictures, captions and glyphs are
-    // then ready for the real screen, which is built afresh when it is opened: nothing it shows is older
-    // than the click.
+    // a pupil), loads it hidden, draws it once where no one sees it and throws it away. Its pictures,
+    // captions and glyphs are then ready for the real screen, which is built afresh when it is opened:
+    // nothing it shows is older than the click.
     using Rehearsal = std::function<Screen*(Context& quiet, QWidget* parent)>;
     virtual void rehearse(const Rehearsal& make) = 0;
     // Hides the screen without unloading it.
