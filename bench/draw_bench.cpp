@@ -10,6 +10,8 @@
 // the median of 15 later whole-window frames drawn offscreen. A frame at 60 Hz is 16.7 ms. Between the
 // clicks it also times a few later frames as a pupil makes them: the menu's buttons put out and lit by the
 // pointer, a label dragged one step and a key typed in the wizard, each from its event to its repaint.
+// The teacher's password is typed into its real box: the box's first frame is timed from the click, and
+// the class record's from the Enter that accepts the password.
 //
 // Usage: QT_QPA_PLATFORM=offscreen build/default/draw_bench [--walks N] [WxH ...]
 //        (default 7 walks at 1920x1080 and 3840x2160)
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -36,7 +40,9 @@
 #include "fonts.h"
 #include "grey.h"
 #include "label_button.h"
+#include "qt_services.h"
 #include "screens.h"
+#include "teacher_password.h"
 #include "text_file.h"
 #include "worksheet_files.h"
 
@@ -80,6 +86,48 @@ void press(Brambleton& program, const QString& on, const char* name, int index =
     std::exit(3);
 }
 
+// The program's message boxes, answered by a script, but for the teacher's password: that is asked in the
+// real box, typed into a key every 150 ms, as a brisk typist does, and accepted with Enter 150 ms after the
+// last key. It notes, on the walk's clock, when the box had been painted and when Enter was pressed.
+class TypedPassword final : public Dialogs {
+  public:
+    explicit TypedPassword(const QElapsedTimer& clock) : clock_(clock) {}
+    void setWindow(QWidget* window) { real_.setWindow(window); }
+    void message(const QString& text) override { script_.message(text); }
+    bool confirm(const QString& text) override { return script_.confirm(text); }
+    bool ask(const QString& text) override { return script_.ask(text); }
+    int choose(const QString& text, const QStringList& choices) override {
+        return script_.choose(text, choices);
+    }
+    QString saveFileName(const QString& text, const QString& suggested) override {
+        return script_.saveFileName(text, suggested);
+    }
+    std::optional<QString> askText(const QString& text, const QString& initial, bool secret,
+                                   const std::function<void(const QString&)>& typing) override {
+        if (!secret) return script_.askText(text, initial, secret, typing);
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            box->repaint();
+            painted = clock_.nsecsElapsed();
+            auto* line = box->findChild<QLineEdit*>();
+            const QString password = QStringLiteral("lesson");
+            for (int k = 0; k <= password.size(); ++k)
+                QTimer::singleShot(150 * (k + 1), line, [this, line, k, password] {
+                    if (k < password.size()) return QTest::keyClick(line, password[k].toLatin1());
+                    entered = clock_.nsecsElapsed();
+                    QTest::keyClick(line, Qt::Key_Return);
+                });
+        });
+        return real_.askText(text, initial, secret, typing);
+    }
+    qint64 painted = 0, entered = 0;
+
+  private:
+    ScriptedDialogs script_;
+    QtDialogs real_;
+    const QElapsedTimer& clock_;
+};
+
 struct Step {
     QString screen;
     double click = 0;  // from the click to its first frame painted
@@ -93,8 +141,9 @@ int walk(int width, int height) {
     const ContentPaths content = ContentPaths::locate(QApplication::applicationDirPath());
     RecordingSound sound;
     RecordingSpeech speech;
-    ScriptedDialogs dialogs;
-    dialogs.texts = {QStringLiteral("lesson"), QStringLiteral("lesson")};  // the teacher's password, set
+    QElapsedTimer walkClock;
+    walkClock.start();
+    TypedPassword dialogs(walkClock);
     Brambleton program(
         ContentPaths::withUserWorksheets(content.root(), worksheets.path()), sound, speech, dialogs,
         [] { return std::make_unique<RecordingPrinter>(); }, [] {});
@@ -107,7 +156,9 @@ int walk(int width, int height) {
     QStringList names;
     for (int i = 1; i <= 30; ++i) names << QStringLiteral("Pupil %1").arg(i);
     writeClassList(classListPath(program.context().paths), names);
+    setPassword(passwordPath(program.context().paths), QStringLiteral("lesson"));
 
+    dialogs.setWindow(&program.grey());
     // Shown, but never put on a display.
     program.grey().setAttribute(Qt::WA_DontShowOnScreen);
     program.start();
@@ -127,17 +178,23 @@ int walk(int width, int height) {
     // Clicks, and measures the step to the first frame and the frames after.
     const auto click = [&](const char* what, const std::function<void()>& act) {
         wait(300);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 clicked = walkClock.nsecsElapsed();
         act();
-        const qint64 acted = clock.nsecsElapsed();
+        const qint64 acted = walkClock.nsecsElapsed();
         // The new screen covers the window: the whole window is painted once, through its backing store,
         // as the event loop paints it after a click.
         program.grey().update();
         QApplication::processEvents();
+        const qint64 painted = walkClock.nsecsElapsed();
         Step step;
-        step.click = clock.nsecsElapsed() / 1e6;
-        step.first = (clock.nsecsElapsed() - acted) / 1e6;
+        if (dialogs.entered > clicked) {  // the password box came between: from its Enter, and its own frame
+            std::printf("password box\tdialog\t%.3f\t%.3f\t0\n", (dialogs.painted - clicked) / 1e6,
+                        (dialogs.painted - clicked) / 1e6);
+            step.click = (painted - dialogs.entered) / 1e6;
+        } else {
+            step.click = (painted - clicked) / 1e6;
+        }
+        step.first = (painted - acted) / 1e6;
         step.screen = program.screens().topMost().text();
         std::vector<double> frames;
         for (int i = 0; i < 18; ++i) {
@@ -214,7 +271,7 @@ int walk(int width, int height) {
     QTest::keyClick(control(program.screens().loaded(QStringLiteral("wizard")), "Text2", 0),
                     Qt::Key_Backspace);
     press(program, QStringLiteral("wizard"), "Label3", 0);
-    click("class record", pressOn("intro0", "Label2", 21));
+    click("class record", pressOn("intro0", "Label2", 21));  // measured from the password's Enter
     click("pupil's attempts", [&] {
         QWidget* grid = program.screens().loaded(QStringLiteral("classrec"))->findChild<QWidget*>("Grid1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() / 8, grid->height() / 8));

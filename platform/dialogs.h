@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace bt {
@@ -24,9 +25,10 @@ class Dialogs {
     // the choice made.
     virtual int choose(const QString& text, const QStringList& choices) = 0;
     // Asks for a line of text, the box holding `initial`, hidden as it is typed when secret; nothing when
-    // cancelled.
+    // cancelled. While the box is open, `typing` (when given) is told each text it comes to hold.
     virtual std::optional<QString> askText(const QString& text, const QString& initial = {},
-                                           bool secret = false) = 0;
+                                           bool secret = false,
+                                           const std::function<void(const QString&)>& typing = {}) = 0;
     // Asks where to save a file, suggesting a name; empty when cancelled.
     virtual QString saveFileName(const QString& text, const QString& suggested) = 0;
 };

@@ -127,12 +127,14 @@ int QtDialogs::choose(const QString& text, const QStringList& choices) {
     return chosen >= 0 ? int(chosen) : int(choices.size()) - 1;
 }
 
-std::optional<QString> QtDialogs::askText(const QString& text, const QString& initial, bool secret) {
+std::optional<QString> QtDialogs::askText(const QString& text, const QString& initial, bool secret,
+                                          const std::function<void(const QString&)>& typing) {
     QInputDialog box(window_);
     box.setWindowTitle(kProductName);
     box.setLabelText(text);
     box.setTextValue(initial);
     box.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    if (typing) QObject::connect(&box, &QInputDialog::textValueChanged, &box, typing);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();
 }

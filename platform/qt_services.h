@@ -72,7 +72,8 @@ class QtDialogs final : public Dialogs {
     bool confirm(const QString& text) override;
     bool ask(const QString& text) override;
     int choose(const QString& text, const QStringList& choices) override;
-    std::optional<QString> askText(const QString& text, const QString& initial, bool secret) override;
+    std::optional<QString> askText(const QString& text, const QString& initial, bool secret,
+                                   const std::function<void(const QString&)>& typing) override;
     QString saveFileName(const QString& text, const QString& suggested) override;
 
   private:

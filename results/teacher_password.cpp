@@ -3,6 +3,10 @@
 #include <sodium.h>
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include "content_paths.h"
 #include "text_file.h"
@@ -44,10 +48,66 @@ bool setPassword(const QString& path, const QString& password) {
     return writeWholeFile(path, QByteArray(hash) + '\n');
 }
 
-bool passwordMatches(const QString& path, const QString& password) {
-    const QByteArray hash = storedHash(path), utf8 = password.toUtf8();
+namespace {
+
+bool verify(const QByteArray& hash, const QString& password) {
+    const QByteArray utf8 = password.toUtf8();
     return ready() && !hash.isEmpty() &&
            crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+}
+
+}  // namespace
+
+struct PasswordChecks {
+    enum Answer { Unknown, Checking, Wrong, Right };
+    QByteArray hash;
+    QMutex mutex;
+    QWaitCondition answered;
+    QString latest;  // the last text typed: a text typed before it is no longer worth starting
+    QHash<QString, Answer> answers;
+
+    // Works out the answer for a text marked Checking, outside the lock.
+    bool check(const QString& text) {
+        const bool right = verify(hash, text);
+        const QMutexLocker lock(&mutex);
+        answers[text] = right ? Right : Wrong;
+        answered.wakeAll();
+        return right;
+    }
+};
+
+PasswordCheck::PasswordCheck(const QString& path) : state_(std::make_shared<PasswordChecks>()) {
+    state_->hash = storedHash(path);
+}
+
+void PasswordCheck::typed(const QString& text) {
+    static QThreadPool workers;
+    static const bool two = (workers.setMaxThreadCount(2), true);
+    Q_UNUSED(two);
+    {
+        const QMutexLocker lock(&state_->mutex);
+        state_->latest = text;
+    }
+    workers.start([state = state_, text] {
+        {
+            const QMutexLocker lock(&state->mutex);
+            if (text != state->latest || state->answers.contains(text)) return;
+            state->answers.insert(text, PasswordChecks::Checking);
+        }
+        state->check(text);
+    });
+}
+
+bool PasswordCheck::matches(const QString& text) {
+    PasswordChecks& s = *state_;
+    {
+        QMutexLocker lock(&s.mutex);
+        s.latest = text;
+        while (s.answers.value(text) == PasswordChecks::Checking) s.answered.wait(&s.mutex);
+        if (s.answers.contains(text)) return s.answers.value(text) == PasswordChecks::Right;
+        s.answers.insert(text, PasswordChecks::Checking);
+    }
+    return s.check(text);
 }
 
 }  // namespace bt

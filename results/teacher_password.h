@@ -5,6 +5,7 @@
 // the next opening sets a new one.
 
 #include <QString>
+#include <memory>
 
 namespace bt {
 
@@ -19,7 +20,22 @@ bool hasPassword(const QString& path);
 // Keeps the hash of a new password, replacing any; false when it could not be made or written. Its length
 // is the screen's to check, before asking twice.
 bool setPassword(const QString& path, const QString& password);
-// Whether the password is the one set; false when none is set or the key file is damaged.
-bool passwordMatches(const QString& path, const QString& password);
+// Checks a password against the one set (never right when none is set or the key file is damaged) while it is
+// still being typed, so that the answer is usually ready by the time OK is pressed: the slow hash takes about
+// a tenth of a second, a key press about two. Each text typed is checked on a worker thread (two at most, 64
+// MB each), unless a later text has come before its turn. Workers still checking when the check is dropped
+// finish on their own.
+class PasswordCheck {
+  public:
+    explicit PasswordCheck(const QString& path);
+    // The box now holds this text.
+    void typed(const QString& text);
+    // Whether this text is the password: the worker's answer for exactly this text, waited for while it
+    // is being worked out, or worked out here.
+    bool matches(const QString& text);
+
+  private:
+    std::shared_ptr<struct PasswordChecks> state_;
+};
 
 }  // namespace bt

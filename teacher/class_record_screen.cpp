@@ -487,10 +487,12 @@ void openClassRecord(Context& context, const std::function<void()>& closed) {
         if (!setPassword(key, *first))
             return d.message(QStringLiteral("The password could not be kept in the worksheet folder."));
     } else {
-        const std::optional<QString> typed = d.askText(
-            QStringLiteral("Type the teacher's password to open the class record."), QString(), true);
+        PasswordCheck check(key);
+        const std::optional<QString> typed =
+            d.askText(QStringLiteral("Type the teacher's password to open the class record."), QString(),
+                      true, [&check](const QString& text) { check.typed(text); });
         if (!typed) return;
-        if (!passwordMatches(key, *typed)) return d.message(QStringLiteral("That password is not right."));
+        if (!check.matches(*typed)) return d.message(QStringLiteral("That password is not right."));
     }
     context.screens->open(screen::kClassRecord,
                           [&](QWidget* parent) { return new classrec(context, closed, parent); });

@@ -1,9 +1,10 @@
-// The class list and the results file as the files hold them. The teacher's password:
-// tst_class_record_screens.
+// The class list and the results file as the files hold them; the teacher's password checked as it is
+// typed. Setting and asking for it: tst_class_record_screens.
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "class_record.h"
+#include "teacher_password.h"
 #include "test_files.h"
 
 using namespace bt;
@@ -127,6 +128,16 @@ class TestClassRecord : public QObject {
         QCOMPARE(r.records, QList{record(u"Ben"_s)});
         QCOMPARE(r.problem.isEmpty(), problem.isEmpty());
         QVERIFY(deleteResults(file_) && !QFile::exists(file_));
+    }
+
+    // Each text typed is checked ahead, and each answer is for exactly the text asked about.
+    void passwordCheckedAsTyped() {
+        const QString key = dir_.filePath(u"teacher.key"_s), right = u"Owls & otters 7"_s;
+        QVERIFY(setPassword(key, right));
+        PasswordCheck check(key);
+        for (const QString& text : {u"O"_s, right, right + u'7'}) check.typed(text);
+        QVERIFY(check.matches(right));
+        QVERIFY(!check.matches(right + u'7') && !check.matches(u"O"_s) && !check.matches(u"Owls"_s));
     }
 };
 

@@ -49,10 +49,14 @@ class ScriptedDialogs final : public Dialogs {
         shown.append(text);
         return choicesMade.isEmpty() ? int(choices.size()) - 1 : choicesMade.takeFirst();
     }
-    // Answers text questions from its own script; with nothing left there, Cancel.
-    std::optional<QString> askText(const QString& text, const QString&, bool) override {
+    // Answers text questions from its own script, typed a character at a time; with nothing left there,
+    // Cancel.
+    std::optional<QString> askText(const QString& text, const QString&, bool,
+                                   const std::function<void(const QString&)>& typing) override {
         shown.append(text);
-        return texts.isEmpty() ? std::nullopt : std::optional(texts.takeFirst());
+        if (texts.isEmpty()) return std::nullopt;
+        for (qsizetype n = 1; typing && n <= texts.first().size(); ++n) typing(texts.first().left(n));
+        return texts.takeFirst();
     }
     QString saveFileName(const QString& text, const QString&) override {
         shown.append(text);
