@@ -38,14 +38,23 @@ bool hasPassword(const QString& path) {
     return !storedHash(path).isEmpty();
 }
 
+std::future<QByteArray> hashAhead(const QString& password) {
+    return std::async(std::launch::async, [utf8 = password.toUtf8()] {
+        char hash[crypto_pwhash_STRBYTES];
+        if (!ready() || crypto_pwhash_str_alg(
+                            hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+            return QByteArray();
+        return QByteArray(hash);
+    });
+}
+
+bool keepHash(const QString& path, const QByteArray& hash) {
+    return !hash.isEmpty() && writeWholeFile(path, hash + '\n');
+}
+
 bool setPassword(const QString& path, const QString& password) {
-    const QByteArray utf8 = password.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (!ready() || crypto_pwhash_str_alg(
-                        hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        return false;
-    return writeWholeFile(path, QByteArray(hash) + '\n');
+    return keepHash(path, hashAhead(password).get());
 }
 
 namespace {

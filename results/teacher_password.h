@@ -4,7 +4,9 @@
 // pupil who finds the file learns nothing from it. A forgotten password is reset by deleting that file:
 // the next opening sets a new one.
 
+#include <QByteArray>
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace bt {
@@ -20,6 +22,10 @@ bool hasPassword(const QString& path);
 // Keeps the hash of a new password, replacing any; false when it could not be made or written. Its length
 // is the screen's to check, before asking twice.
 bool setPassword(const QString& path, const QString& password);
+// setPassword in two: the hash made on a thread of its own (while the teacher types the password again),
+// empty when it could not be made; then kept.
+std::future<QByteArray> hashAhead(const QString& password);
+bool keepHash(const QString& path, const QByteArray& hash);
 // Checks a password against the one set (never right when none is set or the key file is damaged) while it is
 // still being typed, so that the answer is usually ready by the time OK is pressed: the slow hash takes about
 // a tenth of a second, a key press about two. Each text typed is checked on a worker thread (two at most, 64

@@ -479,12 +479,13 @@ void openClassRecord(Context& context, const std::function<void()>& closed) {
         if (first->size() < kMinPasswordLength)
             return d.message(QStringLiteral("A password needs at least %1 characters. Nothing has been set.")
                                  .arg(kMinPasswordLength));
+        std::future<QByteArray> hash = hashAhead(*first);
         const std::optional<QString> again =
             d.askText(QStringLiteral("Type the same password again."), QString(), true);
         if (!again) return;
         if (*again != *first)
             return d.message(QStringLiteral("The two passwords were not the same. Nothing has been set."));
-        if (!setPassword(key, *first))
+        if (!keepHash(key, hash.get()))
             return d.message(QStringLiteral("The password could not be kept in the worksheet folder."));
     } else {
         PasswordCheck check(key);
