@@ -97,6 +97,7 @@ void PasswordCheck::typed(const QString& text) {
         const QMutexLocker lock(&state_->mutex);
         state_->latest = text;
     }
+    if (text.size() < kMinPasswordLength) return;  // too short to be the password: not worth a hash
     workers.start([state = state_, text] {
         {
             const QMutexLocker lock(&state->mutex);
