@@ -28,6 +28,12 @@ bool ready() {
     return ok;
 }
 
+bool verify(const QByteArray& hash, const QString& password) {
+    const QByteArray utf8 = password.toUtf8();
+    return ready() && !hash.isEmpty() &&
+           crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+}
+
 }  // namespace
 
 QString passwordPath(const ContentPaths& paths) {
@@ -57,16 +63,6 @@ bool setPassword(const QString& path, const QString& password) {
     return keepHash(path, hashAhead(password).get());
 }
 
-namespace {
-
-bool verify(const QByteArray& hash, const QString& password) {
-    const QByteArray utf8 = password.toUtf8();
-    return ready() && !hash.isEmpty() &&
-           crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
-}
-
-}  // namespace
-
 struct PasswordChecks {
     enum Answer { Unknown, Checking, Wrong, Right };
     QByteArray hash;
@@ -91,8 +87,7 @@ PasswordCheck::PasswordCheck(const QString& path) : state_(std::make_shared<Pass
 
 void PasswordCheck::typed(const QString& text) {
     static QThreadPool workers;
-    static const bool two = (workers.setMaxThreadCount(2), true);
-    Q_UNUSED(two);
+    workers.setMaxThreadCount(2);
     {
         const QMutexLocker lock(&state_->mutex);
         state_->latest = text;

@@ -26,11 +26,11 @@ bool setPassword(const QString& path, const QString& password);
 // empty when it could not be made; then kept.
 std::future<QByteArray> hashAhead(const QString& password);
 bool keepHash(const QString& path, const QByteArray& hash);
-// Checks a password against the one set (never right when none is set or the key file is damaged) while it is
-// still being typed, so that the answer is usually ready by the time OK is pressed: the slow hash takes about
-// a tenth of a second, a key press about two. Each text typed is checked on a worker thread (two at most, 64
-// MB each), unless a later text has come before its turn. Workers still checking when the check is dropped
-// finish on their own.
+// Checks a password against the one set (never right when none is set or the key file is damaged)
+// while it is still being typed, so that the answer is usually ready by the time OK is pressed: the slow
+// hash takes about a tenth of a second, a key press about two. Each text typed that is long enough to be
+// a password is checked on a worker thread (two at most, 64 MB each), unless a later text has come before
+// its turn. Workers still checking when the check is dropped finish on their own.
 class PasswordCheck {
   public:
     explicit PasswordCheck(const QString& path);
