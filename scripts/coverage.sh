@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Which lines of the program each test function reaches. Builds with gcov's counters (build/coverage), runs
-# every test function of every test in a process of its own, then prints, for each function, the program
-# lines it reaches and how many of those no other function reaches, fewest first, and last the share of the
-# program's lines the whole suite reaches.
+# Which lines of the program each test function reaches. Builds with gcov's counters (the coverage preset,
+# in build/coverage), runs every test function of every test in a process of its own, then prints, for each
+# function, the program lines it reaches and how many of those no other function reaches, fewest first, and
+# last the share of the program's lines the whole suite reaches.
 #
 # A function that reaches no line of its own is not thereby a look-alike: it may check what others only
 # pass through. It is where to look, then break the code it checks and see whether another test fails.
@@ -20,9 +20,8 @@ command -v gcovr >/dev/null || {
 
 root=$PWD
 build=$root/build/coverage
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLETON_BENCH=OFF -DCMAKE_CXX_FLAGS=--coverage \
-    -DCMAKE_EXE_LINKER_FLAGS=--coverage -DCMAKE_SHARED_LINKER_FLAGS=--coverage >/dev/null
-cmake --build "$build"
+cmake --preset coverage >/dev/null
+cmake --build --preset coverage
 
 out="$build/per-function"
 rm -rf "$out" && mkdir -p "$out"
